@@ -1,0 +1,31 @@
+// A view of the world, centred on its object.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace fp {
+
+class Camera : public Component {
+ public:
+  enum class Role { Main, Interface };
+
+  // Starts at the size where a world unit is 100 canvas units.
+  explicit Camera(Role role = Role::Main);
+
+  // The camera that sees everything that is not under a screen canvas.
+  static Ref<Camera> Main();
+  // Through `camera`, or without one through a view of the starting size on the origin.
+  static Affine WorldToScreenOf(Ref<Camera> camera);
+
+  Vec2 WorldToScreen(Vec2 world) { return WorldToScreenOf(*this) * world; }
+  Vec2 ScreenToWorld(Vec2 screen) { return WorldToScreenOf(*this).Inverse() * screen; }
+
+  float orthographicSize;  // half the view's height in world units
+
+ private:
+  void OnEnable() override;
+
+  Role role_;
+};
+
+}  // namespace fp

@@ -1,0 +1,71 @@
+// A frame as textured quads in screen pixels, gathered into as few batches as the order allows.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/math/affine.h"
+#include "engine/math/color.h"
+#include "engine/render/sprite.h"
+
+namespace fp {
+
+enum class Blend { Normal, Additive };
+
+struct Vertex {
+  Vec2 position;  // y up
+  std::array<uint8_t, 4> color;
+  Vec2 uv;
+};
+
+// Corners in turn: bottom left, bottom right, top right, top left.
+using Quad = std::array<Vertex, 4>;
+
+class DrawList {
+ public:
+  // One draw call.
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    Blend blend;
+    Rect clip;
+    std::vector<Quad> quads;
+    std::vector<Rect> quadBounds;
+    Rect bounds;
+  };
+
+  void Clear() { used_ = 0; }
+  // Joins the latest batch of its kind unless that would put it under something it overlaps.
+  void Add(const std::shared_ptr<Texture>& texture, Blend blend, const Rect& clip,
+           const Quad& quad);
+  std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
+
+  // Pixels of the final picture to a screen pixel, so that text can be rasterised to match.
+  float density = 1;
+
+ private:
+  std::vector<Batch> batches_;  // those beyond `used_` only keep their memory
+  size_t used_ = 0;
+};
+
+// What a renderer draws with: the list, seen from the renderer's own coordinates. A copy with
+// another transform, tint or blend draws into the same list.
+struct Painter {
+  DrawList* list;
+  Affine toScreen;
+  Rect clip;
+  Color tint;
+  Blend blend = Blend::Normal;
+
+  Painter Within(const Affine& inner) const { return {list, toScreen * inner, clip, tint, blend}; }
+
+  // Stretched over `rect`.
+  void Draw(const Sprite& sprite, const Rect& rect, Color color = kWhite) const;
+  void Draw(const std::shared_ptr<Texture>& texture, const Rect& uv, const Rect& rect,
+            Color color) const;
+  // Any four corners, in the order of Quad.
+  void DrawQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners,
+                const std::array<Vec2, 4>& uvs, Color color) const;
+};
+
+}  // namespace fp
