@@ -1,0 +1,40 @@
+#include "engine/audio/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/system/log.h"
+
+namespace fp {
+namespace {
+
+constexpr int kSampleRate = 44100;  // as baked
+constexpr int kBufferSamples = 1024;
+
+bool isOpen = false;
+
+}  // namespace
+
+bool AudioDevice::Open() {
+  if (isOpen) return true;
+  // No change of format is allowed, so that decoded clips suit any device.
+  isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  if (!isOpen) {
+    Log::Info("Playing without sound: {}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return isOpen;
+}
+
+void AudioDevice::Close() {
+  if (!isOpen) return;
+  isOpen = false;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::IsOpen() { return isOpen; }
+
+}  // namespace fp
