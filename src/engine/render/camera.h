@@ -21,6 +21,7 @@ class Camera : public Component {
   Vec2 ScreenToWorld(Vec2 screen) { return WorldToScreenOf(*this).Inverse() * screen; }
 
   float orthographicSize;  // half the view's height in world units
+  Affine sway;             // of the view, relative to its object
 
  private:
   void OnEnable() override;
