@@ -4,12 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 
 namespace fp {
-
-// Which font is asked first for each glyph; the others follow.
-enum class Font { Latin, Devanagari, Chinese };
 
 enum class Align { Start, Center, End };  // left to right, or top to bottom
 
@@ -40,6 +38,8 @@ class Text : public Renderer {
   float PreferredWidth() const;
   float PreferredHeight() const;
   std::optional<Rect> Bounds() const override;
+  // Drawing does this by itself; it is for whoever looks at the screen without drawing it.
+  void ReportIfClipped() const;
 
   std::string text;
   TextStyle style;
@@ -48,6 +48,8 @@ class Text : public Renderer {
   struct Cache;
 
   void Paint(const Painter& painter) override;
+  // Lays the text out again if it, its style or its box has changed.
+  Cache& Refreshed() const;
 
   std::unique_ptr<Cache> cache_;
 };
