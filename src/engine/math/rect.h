@@ -18,6 +18,10 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return At({0.5f, 0.5f}); }
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+  // For a rectangle whose y runs down, as in a texture: the part at fractions whose y runs up.
+  Rect PartFromBottom(const Rect& part) const {
+    return {At({part.min.x, 1 - part.max.y}), At({part.max.x, 1 - part.min.y})};
+  }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
 
   bool Contains(Vec2 p) const {

@@ -91,6 +91,14 @@ class GameObject final : public Object {
     return {};
   }
   template <class T>
+  std::vector<Ref<T>> GetAll() const {
+    std::vector<Ref<T>> found;
+    for (const auto& own : components_) {
+      if (T* match = dynamic_cast<T*>(own.get())) found.emplace_back(match, own->GetHandle());
+    }
+    return found;
+  }
+  template <class T>
   T& GetOrAdd() {
     const Ref<T> existing = Get<T>();
     return existing ? *existing : Add<T>();

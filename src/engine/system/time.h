@@ -15,6 +15,9 @@ class Time {
   static float UnscaledDelta() { return unscaledDelta_; }
   static uint64_t Frame() { return frame_; }
 
+  // Frame lengths are floats, so sixty sixtieths may fall this far short of a second.
+  static constexpr double kSlack = 1e-6;
+
   static inline float scale = 1;
 
  private:

@@ -12,8 +12,8 @@ class ScrollView : public PointerTarget {
   // How far it is scrolled: (0, 0) shows the content's bottom left, (1, 1) its top right.
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
-  void StopMovement() { velocity_ = {}; }
-  bool IsMoving() const { return dragging_ || velocity_ != Vec2{}; }
+  void StopMovement() { velocity_ = wheelToGo_ = {}; }
+  bool IsMoving() const { return dragging_ || velocity_ != Vec2{} || wheelToGo_ != Vec2{}; }
   GameObject& Viewport() const { return viewport ? *viewport : gameObject(); }
 
   bool WantsDrag() const override { return true; }
@@ -37,9 +37,10 @@ class ScrollView : public PointerTarget {
   Rect Travel() const;
   Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
   void Coast(float seconds);
+  void FollowWheel(float seconds);
 
   bool dragging_ = false;
-  Vec2 grabOffset_, velocity_, lastPosition_;
+  Vec2 grabOffset_, velocity_, wheelToGo_, lastPosition_;
 };
 
 }  // namespace fp

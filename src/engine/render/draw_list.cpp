@@ -1,0 +1,73 @@
+#include "engine/render/draw_list.h"
+
+namespace fp {
+namespace {
+
+// Further back a match is rare, and looking costs more than the draw call it would save.
+constexpr size_t kBatchesToLookBack = 12;
+
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const Vertex& vertex : quad) bounds = bounds.Union({vertex.position, vertex.position});
+  return bounds;
+}
+
+bool Overlaps(const DrawList::Batch& batch, const Rect& bounds) {
+  return batch.bounds.Overlaps(bounds) &&
+         std::any_of(batch.quadBounds.rbegin(), batch.quadBounds.rend(),
+                     [&](const Rect& other) { return other.Overlaps(bounds); });
+}
+
+uint8_t ToByte(float component) {
+  return static_cast<uint8_t>(std::clamp(component, 0.f, 1.f) * 255 + 0.5f);
+}
+
+}  // namespace
+
+void DrawList::Add(const std::shared_ptr<Texture>& texture, Blend blend, const Rect& clip,
+                   const Quad& quad) {
+  const Rect bounds = BoundsOf(quad);
+  if (!bounds.Overlaps(clip)) return;
+
+  Batch* home = nullptr;
+  for (size_t back = 1; back <= std::min(used_, kBatchesToLookBack); ++back) {
+    Batch& batch = batches_[used_ - back];
+    if (batch.texture == texture && batch.blend == blend && batch.clip == clip) home = &batch;
+    if (home || Overlaps(batch, bounds)) break;
+  }
+  if (!home) {
+    if (used_ == batches_.size()) batches_.emplace_back();
+    home = &batches_[used_++];
+    home->texture = texture;
+    home->blend = blend;
+    home->clip = clip;
+    home->bounds = bounds;
+    home->quads.clear();
+    home->quadBounds.clear();
+  }
+  home->quads.push_back(quad);
+  home->quadBounds.push_back(bounds);
+  home->bounds = home->bounds.Union(bounds);
+}
+
+void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) const {
+  if (sprite) Draw(sprite->texture, sprite->uv, rect, color);
+}
+
+void Painter::Draw(const std::shared_ptr<Texture>& texture, const Rect& uv, const Rect& rect,
+                   Color color) const {
+  DrawQuad(texture, {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}},
+           {Vec2{uv.min.x, uv.max.y}, uv.max, {uv.max.x, uv.min.y}, uv.min}, color);
+}
+
+void Painter::DrawQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners,
+                       const std::array<Vec2, 4>& uvs, Color color) const {
+  color = color * tint;
+  const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  if (bytes[3] == 0) return;
+  Quad quad;
+  for (size_t i = 0; i < quad.size(); ++i) quad[i] = {toScreen * corners[i], bytes, uvs[i]};
+  list->Add(texture, blend, clip, quad);
+}
+
+}  // namespace fp

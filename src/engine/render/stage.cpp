@@ -1,0 +1,93 @@
+#include "engine/render/stage.h"
+
+#include "engine/system/device.h"
+#include "engine/system/log.h"
+#include "engine/ui/canvas.h"
+
+namespace fp {
+
+bool Stage::Item::Covers(Vec2 screenPoint) const {
+  if (!bounds.Contains(screenPoint)) return false;
+  const auto own = visual->Bounds();
+  // The slack forgives the rounding of the round trip, at the very edge of a mask.
+  return own && own->Grown(0.01f).Contains(toScreen.Inverse() * screenPoint);
+}
+
+std::vector<Stage::Item> Stage::Visible() {
+  std::vector<GameObject*> roots;
+  for (const auto& root : GameObject::Root().children_) {
+    const auto canvas = root->visuals_.empty() ? nullptr : root->Get<ScreenCanvas>();
+    if (!canvas || !canvas->offStage) roots.push_back(root.get());
+  }
+  return Gather(roots);
+}
+
+std::vector<Stage::Item> Stage::Visible(GameObject& root) { return Gather({&root}); }
+
+std::vector<Stage::Item> Stage::Gather(const std::vector<GameObject*>& roots) {
+  const Placement world{Camera::WorldToScreenOf(Camera::Main()), {{0, 0}, Screen::Size()}};
+  std::vector<Item> items;
+  items.reserve(512);
+  for (GameObject* root : roots) {
+    if (root->active_) Gather(*root, world, items);
+  }
+  std::ranges::stable_sort(items, {}, [](const Item& item) {
+    return std::pair(item.placement.layer, item.placement.order);
+  });
+  return items;
+}
+
+void Stage::Gather(GameObject& object, Placement placement, std::vector<Item>& items) {
+  placement.opacity *= object.opacity;
+  for (Visual* visual : object.visuals_) {
+    if (visual->IsEnabled()) visual->Adjust(placement);
+  }
+  const Affine toScreen = placement.worldToScreen * object.ToWorld();
+
+  for (Visual* visual : object.visuals_) {
+    const auto own = visual->IsEnabled() ? visual->Bounds() : std::nullopt;
+    if (!own) continue;
+    const Rect bounds = toScreen.Bounds(*own).Intersection(placement.clip);
+    if (bounds.IsEmpty()) continue;
+    items.push_back({visual, placement, toScreen, bounds});
+    items.back().placement.order = visual->sortingOrder.value_or(placement.order);
+  }
+
+  if (object.heightIndex_) {
+    const Rect view = toScreen.Inverse().Bounds(placement.clip);
+    std::vector<GameObject*> near;
+    object.ChildrenBetween(view.min.y, view.max.y, near);
+    for (GameObject* child : near) {
+      if (child->active_) Gather(*child, placement, items);
+    }
+  } else {
+    for (const auto& child : object.children_) {
+      if (child->active_) Gather(*child, placement, items);
+    }
+  }
+}
+
+void Stage::Draw(const std::vector<Item>& items, DrawList& list) {
+  for (const Item& item : items) {
+    if (item.placement.opacity <= 0) continue;
+    Guarded([&] {
+      item.visual->Draw(
+          {&list, item.toScreen, item.placement.clip, kWhite.WithAlpha(item.placement.opacity)});
+    });
+  }
+}
+
+Affine Stage::WorldToScreen(const GameObject& object) {
+  const auto canvas = object.GetInParents<ScreenCanvas>();
+  return Camera::WorldToScreenOf(canvas ? canvas->camera : Camera::Main());
+}
+
+Vec2 Stage::ScreenPosition(const GameObject& object) {
+  return WorldToScreen(object) * object.Position();
+}
+
+Rect Stage::ScreenRect(const GameObject& object) {
+  return (WorldToScreen(object) * object.ToWorld()).Bounds(object.LocalRect());
+}
+
+}  // namespace fp
