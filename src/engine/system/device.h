@@ -19,6 +19,7 @@ struct Device {
   static inline std::string persistentDataPath;
   static inline std::string temporaryCachePath;
   static inline std::string systemLanguage = "English";
+  static inline std::string appVersion = "1.0.0";
   static inline int targetFrameRate = 60;
 };
 

@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <map>
 #include <mutex>
 
 #include "engine/system/diagnostics.h"
@@ -15,7 +16,8 @@ struct Outputs {
 
   std::mutex mutex;
   spdlog::logger printer{"game", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
-  std::function<void(Log::Level, std::string_view)> listener;
+  std::map<int, Log::Listener> listeners;  // that of SetListener is number 0
+  int lastListener = 0;
 };
 
 // Never destroyed, so that other statics may log while the program ends.
@@ -37,14 +39,28 @@ void Log::Write(Level level, std::string_view line) {
   Outputs& outputs = TheOutputs();
   const std::lock_guard lock(outputs.mutex);
   outputs.printer.log(Translate(level), line);
-  if (outputs.listener) outputs.listener(level, line);
+  for (const auto& [number, listener] : outputs.listeners) {
+    if (listener) listener(level, line);
+  }
 }
 
 void Log::SetPrintLevel(Level level) { TheOutputs().printer.set_level(Translate(level)); }
 
-void Log::SetListener(std::function<void(Level, std::string_view)> listener) {
+void Log::SetListener(Listener listener) {
   const std::lock_guard lock(TheOutputs().mutex);
-  TheOutputs().listener = std::move(listener);
+  TheOutputs().listeners[0] = std::move(listener);
+}
+
+int Log::AddListener(Listener listener) {
+  Outputs& outputs = TheOutputs();
+  const std::lock_guard lock(outputs.mutex);
+  outputs.listeners[++outputs.lastListener] = std::move(listener);
+  return outputs.lastListener;
+}
+
+void Log::RemoveListener(int number) {
+  const std::lock_guard lock(TheOutputs().mutex);
+  TheOutputs().listeners.erase(number);
 }
 
 }  // namespace fp

@@ -12,6 +12,7 @@ namespace fp {
 class Log {
  public:
   enum class Level { Info, Warning, Error };
+  using Listener = std::function<void(Level, std::string_view)>;
 
   template <class... Args>
   static void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -30,7 +31,10 @@ class Log {
   // Lines below this level stay off standard error.
   static void SetPrintLevel(Level level);
   // Hears every line, printed or not. It must not log.
-  static void SetListener(std::function<void(Level, std::string_view)> listener);
+  static void SetListener(Listener listener);
+  // Further listeners, beside that one. The number is for removing it again.
+  static int AddListener(Listener listener);
+  static void RemoveListener(int number);
 };
 
 // Runs `work`; an exception is logged as an error after `prefix`. True when nothing was thrown.

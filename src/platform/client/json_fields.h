@@ -1,0 +1,28 @@
+// Reading the JSON that the host and the platform send. It may hold secrets, so no failure here
+// quotes the text. A member that is null counts as missing.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+namespace fp {
+
+// Throws unless `text` is a JSON object. `what` names the text in the failure.
+nlohmann::json ParseObject(const std::string& text, const char* what);
+
+// Each gives nothing for a missing member and throws for one of the wrong kind.
+std::optional<bool> BoolField(const nlohmann::json& object, const char* key);
+std::optional<std::string> TextField(const nlohmann::json& object, const char* key);
+// Takes digits in quotes too.
+std::optional<int64_t> IntegerField(const nlohmann::json& object, const char* key);
+
+// Both also throw for a missing member.
+int RequiredInt(const nlohmann::json& object, const char* key);
+std::string RequiredText(const nlohmann::json& object, const char* key);
+
+// Compact, with the members in the order they were added. Bytes that are not UTF-8 are replaced.
+std::string CompactText(const nlohmann::ordered_json& json);
+
+}  // namespace fp

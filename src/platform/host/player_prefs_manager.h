@@ -1,0 +1,45 @@
+// The stored preferences of the newcomer withdraw activity: their keys, and access by type.
+#pragma once
+
+#include <string>
+
+namespace fp {
+
+struct TAMBRELPLAYERPRFEFTYPE {
+  static constexpr char FIRSTLOGINTIME[] = "TAMBRELFIRSTLOGINTIME";            // Unix seconds
+  static constexpr char TOTALPASSLEVELCOUNT[] = "TAMBRELTOTALPASSLEVELCOUNT";  // every win counts
+  static constexpr char TOTALATACTHLEVELCOUNT[] = "TAMBRELATACTHLEVELCOUNT";   // highest passed
+  static constexpr char TOTALSHOOTBUBBLECOUNT[] = "TAMBRELTOTALSHOOTBUBBLECOUNT";
+  static constexpr char TOTALOPENBOXCOUNT[] = "TAMBRELTOTALOPENBOXCOUNT";
+  static constexpr char WITHDRAWPROGRESS[] = "TAMBRELWITHDRAWPROGRESS";      // a float, 0 to 100
+  static constexpr char ISBOOLWITHDRAWCASH[] = "TAMBRELISBOOLWITHDRAWCASH";  // presence counts
+  static constexpr char ISRECEIVED[] = "TAMBRELISRECEIVED";  // part of each task's claim key
+  static constexpr char SELECTDAYINDEX[] = "TAMBRELSELECTDAYINDEX";
+  static constexpr char LASTONCLICKDAYELEMNTINDEX[] = "TAMBRELLASTONCLICKDAYELEMNTINDEX";
+  static constexpr char TASKSTATUS[] = "TAMBRELTASKSTATUS";
+  static constexpr char PASSLEVELCOUNT[] = "TAMBRELPASSLEVELCOUNT";
+  static constexpr char SHOOTBUBBLECOUNT[] = "TAMBRELSHOOTBUBBLECOUNT";
+  static constexpr char OPENBOXCOUNT[] = "TAMBRELOPENBOXCOUNT";
+};
+
+class PlayerPrefsManager {
+ public:
+  // Without a value it only marks the key as present.
+  static void SetData(const std::string& key, int value = 0);
+  static void SetData(const std::string& key, float value);
+  static void SetData(const std::string& key, const std::string& value);
+
+  // `value` is the default.
+  static int GetData(const std::string& key, int value = 0);
+  static float GetData(const std::string& key, float value);
+  static std::string GetData(const std::string& key, const std::string& value);
+
+  static void AddOne(const std::string& key) { SetData(key, GetData(key) + 1); }
+
+  static bool ISHaveKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  // Every stored preference, not only the activity's.
+  static void ClearData();
+};
+
+}  // namespace fp
