@@ -1,0 +1,90 @@
+#include "engine/system/preferences.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/system/device.h"
+#include "engine/system/files.h"
+#include "engine/system/log.h"
+
+namespace fp {
+namespace {
+
+using nlohmann::json;
+
+std::optional<json> loaded;
+
+std::string FilePath() { return Device::persistentDataPath + "/preferences.json"; }
+
+json ReadFile() {
+  const std::string path = FilePath();
+  try {
+    if (Files::Exists(path)) {
+      json values = json::parse(Files::Read(path), nullptr, /*allow_exceptions=*/false);
+      if (values.is_object()) return values;
+      Log::Error("The preferences are damaged and were set aside as {}", Files::SetAside(path));
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Cannot read the preferences: {}", error.what());
+  }
+  return json::object();
+}
+
+json& Values() {
+  if (!loaded) loaded = ReadFile();
+  return *loaded;
+}
+
+void WriteFile() {
+  try {
+    Files::Replace(FilePath(), Values().dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+  } catch (const std::exception& error) {
+    Log::Error("Cannot write the preferences: {}", error.what());
+  }
+}
+
+template <class T>
+T Get(std::string_view key, bool (json::*is_kind)() const noexcept, T fallback) {
+  const auto found = Values().find(key);
+  return found != Values().end() && ((*found).*is_kind)() ? found->template get<T>() : fallback;
+}
+
+void Set(std::string_view key, json value) {
+  Values()[std::string(key)] = std::move(value);
+  WriteFile();
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+  return Get(key, &json::is_number_integer, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+  return Get(key, &json::is_number_float, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  return Get(key, &json::is_string, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, value); }
+
+bool Preferences::HasKey(std::string_view key) { return Values().contains(key); }
+
+void Preferences::DeleteKey(std::string_view key) {
+  if (Values().erase(std::string(key)) > 0) WriteFile();
+}
+
+void Preferences::DeleteAll() {
+  loaded = json::object();
+  WriteFile();
+}
+
+void Preferences::Forget() { loaded.reset(); }
+
+}  // namespace fp

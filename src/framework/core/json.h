@@ -1,0 +1,21 @@
+// JSON text in the compact, pure-ASCII form of the record files. Slow to compile: include it from
+// source files only.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace fp {
+
+using JsonValue = nlohmann::ordered_json;
+
+namespace FrameWork::Json {
+
+// Null for a text that is not JSON.
+JsonValue Deserialize(std::string_view json);
+
+std::string Serialize(const JsonValue& obj);
+
+}  // namespace FrameWork::Json
+}  // namespace fp

@@ -1,0 +1,114 @@
+#include "framework/core/record_manager.h"
+
+#include <set>
+
+#include "engine/system/files.h"
+#include "engine/system/log.h"
+#include "framework/core/file_tool.h"
+#include "framework/core/path_tool.h"
+
+namespace fp {
+namespace {
+
+constexpr std::string_view kFolder = "Record";
+
+// Files that could not be read. They may still hold a player's progress, so no write replaces them.
+std::set<std::string> damaged_files;
+// Groups whose last write failed: the cache holds the only copy of their newest values.
+std::set<std::string, std::less<>> unsaved_groups;
+
+std::string FileOf(std::string_view group) {
+  return PathTool::GetAbsolutePath(ResLoadLocation::Persistent,
+                                   PathTool::GetRelativelyPath(kFolder, group, "json"));
+}
+
+RecordTable ReadGroup(const std::string& path) {
+  damaged_files.erase(path);
+  if (!Files::Exists(path)) return {};
+  try {
+    const std::string text = Files::Read(path);
+    if (text.empty()) return {};
+    if (auto table = RecordTable::TryAnalysis(text)) return *std::move(table);
+    Log::Error("The record file {} is damaged and reads as empty", path);
+  } catch (const std::exception& error) {
+    Log::Error("Load text fail ! message:{}", error.what());
+  }
+  damaged_files.insert(path);
+  return {};
+}
+
+}  // namespace
+
+int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+std::string RecordManager::GetStringRecord(Name RecordName, Name key,
+                                           std::string_view defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+bool RecordManager::GetBoolRecord(Name RecordName, Name key, bool defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+float RecordManager::GetFloatRecord(Name RecordName, Name key, float defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+Vec2 RecordManager::GetVector2Record(Name RecordName, Name key, Vec2 defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+Vec3 RecordManager::GetVector3Record(Name RecordName, Name key, Vec3 defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+Color RecordManager::GetColorRecord(Name RecordName, Name key, Color defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+void RecordManager::SaveRecord(Name RecordName, Name key, SingleField value) {
+  RecordTable& table = GetData(RecordName);
+  table.SetRecord(key, std::move(value));
+  SaveData(RecordName, table);
+}
+
+RecordTable& RecordManager::GetData(Name RecordName) {
+  auto found = s_RecordCache.find(RecordName);
+  if (found == s_RecordCache.end()) {
+    found = s_RecordCache.emplace(RecordName, ReadGroup(FileOf(RecordName))).first;
+  }
+  return found->second;
+}
+
+void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
+  GetData(RecordName) = data;
+  const std::string path = FileOf(RecordName);
+  try {
+    if (damaged_files.contains(path) && Files::Exists(path)) {
+      Log::Warning("The damaged record file is kept as {}", Files::SetAside(path));
+    }
+    damaged_files.erase(path);
+    Files::Replace(path, RecordTable::Serialize(data));
+    unsaved_groups.erase(std::string(RecordName));
+  } catch (const std::exception& error) {
+    unsaved_groups.emplace(RecordName);
+    Log::Error("File Create Fail! \n{}", error.what());
+  }
+}
+
+void RecordManager::CleanRecord(Name recordName) { SaveData(recordName, {}); }
+
+void RecordManager::CleanAllRecord() {
+  FileTool::DeleteDirectory(PathTool::GetAbsolutePath(ResLoadLocation::Persistent, kFolder));
+  unsaved_groups.clear();
+  CleanCache();
+}
+
+void RecordManager::CleanCache() {
+  std::erase_if(s_RecordCache,
+                [](const auto& group) { return !unsaved_groups.contains(group.first); });
+}
+
+}  // namespace fp

@@ -1,0 +1,48 @@
+// The player's saved state: groups of typed values by key, one file a group in the data folder's
+// "Record". Reads come from memory; every save rewrites its group's file before it returns.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "framework/core/record_table.h"
+
+namespace fp {
+
+class RecordManager {
+ public:
+  using Name = std::string_view;
+
+  static int GetIntRecord(Name RecordName, Name key, int defaultValue);
+  static std::string GetStringRecord(Name RecordName, Name key, std::string_view defaultValue);
+  static bool GetBoolRecord(Name RecordName, Name key, bool defaultValue);
+  static float GetFloatRecord(Name RecordName, Name key, float defaultValue);
+  static Vec2 GetVector2Record(Name RecordName, Name key, Vec2 defaultValue);
+  static Vec3 GetVector3Record(Name RecordName, Name key, Vec3 defaultValue);
+  static Color GetColorRecord(Name RecordName, Name key, Color defaultValue);
+
+  // Takes a text, int, bool, float, vector or colour. A failure to write is logged; the old file
+  // stays whole and the new value holds in memory.
+  static void SaveRecord(Name RecordName, Name key, SingleField value);
+
+  // For anything that the Serializer can write. Defined in record_objects.h.
+  template <class T>
+  static T GetObjectRecord(Name RecordName, Name key, T defaultValue);
+  template <class T>
+  static void SaveObjectRecord(Name RecordName, Name key, const T& value);
+
+  // Valid until the next CleanCache().
+  static RecordTable& GetData(Name RecordName);
+  static void SaveData(Name RecordName, const RecordTable& data);
+
+  static void CleanRecord(Name recordName);
+  static void CleanAllRecord();
+  // The next use of a group reads its file again, as after a restart.
+  static void CleanCache();
+
+ private:
+  static inline std::map<std::string, RecordTable, std::less<>> s_RecordCache;
+};
+
+}  // namespace fp

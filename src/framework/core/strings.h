@@ -1,0 +1,21 @@
+// Cutting and joining texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fp {
+
+// Empty pieces are kept, so there is always at least one.
+std::vector<std::string_view> SplitViews(std::string_view text, char separator);
+std::vector<std::string> Split(std::string_view text, char separator);
+
+std::string Join(const std::vector<std::string>& items, std::string_view separator);
+
+// Without blanks, tabs and line ends on either side.
+std::string_view Trim(std::string_view text);
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace fp

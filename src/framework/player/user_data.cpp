@@ -1,0 +1,178 @@
+#include "framework/player/user_data.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/system/log.h"
+#include "framework/core/record_manager.h"
+#include "framework/core/util.h"
+#include "framework/events/global_event.h"
+#include "framework/player/level_progress.h"
+
+namespace fp {
+namespace {
+
+// A whole-number record that is 0 until set.
+struct Counter {
+  int Get() const { return RecordManager::GetIntRecord(group, key, 0); }
+  void Set(int value) const { RecordManager::SaveRecord(group, key, value); }
+  void Add(int amount) const { Set(Get() + amount); }
+
+  std::string_view group;
+  std::string key;
+};
+
+const Counter kGold{"UserData", "GoldNumBer"};
+const Counter kLives{"UserData", "LoveCount"};
+const Counter kLivesFullAt{"UserData", "FullLoveTime"};     // Unix time.
+const Counter kUnlimitedUntil{"UserData", "LoveInfinite"};  // Unix time.
+const Counter kPiggyBank{"UserData", "JinZhuGold"};
+const Counter kPassedLevel{"LevelData", "iNowPassLevelID"};
+const Counter kWinStreak{"LevelData", "SequenceWinCount"};
+const Counter kCloudLogin{"LevelData", "iFirstLoginGameLoadCloud"};
+
+Counter PropOpened(int index) { return {"LevelData", "SkillOpen_" + std::to_string(index)}; }
+Counter PropCount(int index) { return {"LevelData", "SkillOpenNum_" + std::to_string(index)}; }
+std::string FirstWinKey(int level) { return "iWinByLevel" + std::to_string(level); }
+
+// The passed level that unlocks each prop. The level after it teaches the prop.
+constexpr std::array<int, UserData::kPropCount> kPropUnlockLevels = {11, 12, 13, 17, 18, 19};
+constexpr int kPropUnlockGift = 3;
+constexpr int kBoosterCount = 3;
+
+int UnlimitedMinutesPerUnit(int reward_code) {
+  return reward_code == 10 ? 30 : reward_code == 11 ? 120 : 60;
+}
+
+void Announce() { GlobalEvent::DispatchEvent(GameEventEnum::UIFlushChane); }
+
+}  // namespace
+
+void UserData::InitUserData() { LoadNowPassLevelNumber(); }
+
+void UserData::LoadNowPassLevelNumber() {
+  LevelProgress::hook->SetWinStreak(kWinStreak.Get());
+  iFirstLoginGameLoadCloud = kCloudLogin.Get();
+  OpenProps(GetPassLevel());
+}
+
+int UserData::GetPassLevel() const { return kPassedLevel.Get(); }
+
+void UserData::AddPassLevel() { kPassedLevel.Add(1); }
+
+void UserData::SetPassLevel(int level) { kPassedLevel.Set(level); }
+
+bool UserData::GetWinByLevel(int level) const {
+  return RecordManager::GetBoolRecord("WinData", FirstWinKey(level), false);
+}
+
+void UserData::SetWinByLevel(int level) {
+  RecordManager::SaveRecord("WinData", FirstWinKey(level), true);
+}
+
+int UserData::GetUserGold() const { return kGold.Get(); }
+
+void UserData::AddUserGold(int Num) {
+  kGold.Add(Num);
+  Announce();
+}
+
+void UserData::DelUserGold(int Num) { AddUserGold(-Num); }
+
+int UserData::GetUserLoveCount() {
+  if (kLives.Get() < 0) kLives.Set(0);
+  return kUnlimitedUntil.Get() > 0 ? iLoveMaxAll : kLives.Get();
+}
+
+void UserData::AddLoveCount(int num) {
+  if (num <= 0) return;
+  const int shown = GetUserLoveCount();
+  if (shown < iLoveMaxAll) kLivesFullAt.Add(-num * ResLoveTime);
+  // Unlimited lives show 5 however many are held.
+  kLives.Set(std::max(shown, kLives.Get()) + num);
+  Announce();
+}
+
+void UserData::DelLoveCount(int num) {
+  if (getLoveInfinite() > 0) return;
+  const int lives = GetUserLoveCount();
+  if (lives <= 0) {
+    Log::Info("Physical strength is 0");
+    return;
+  }
+  kLives.Set(lives - num);
+  if (lives - num < iLoveMaxAll) {
+    kLivesFullAt.Set(std::max(Util::GetNowTime(), kLivesFullAt.Get()) + num * ResLoveTime);
+  }
+  Announce();
+}
+
+std::optional<int> UserData::RefillLives() {
+  if (GetUserLoveCount() >= iLoveMaxAll) {
+    // Lives that only look full, being unlimited, go on refilling underneath.
+    if (kLives.Get() >= iLoveMaxAll) kLivesFullAt.Set(0);
+    return std::nullopt;
+  }
+  const int until_full = kLivesFullAt.Get() - Util::GetNowTime();
+  if (until_full < 0) {
+    kLives.Set(iLoveMaxAll);
+    kLivesFullAt.Set(0);
+    return std::nullopt;
+  }
+  const int lives_after_next = std::max(until_full - 1, 0) / ResLoveTime;
+  kLives.Set(std::max(iLoveMaxAll - 1 - lives_after_next, 0));
+  return until_full - lives_after_next * ResLoveTime;
+}
+
+int UserData::getLoveInfinite() {
+  const int end = kUnlimitedUntil.Get();
+  const int now = Util::GetNowTime();
+  if (end > 0 && end > now) return end - now;
+  kUnlimitedUntil.Set(0);
+  return 0;
+}
+
+void UserData::AddLoveInfinite(int type, float time) {
+  const int seconds = static_cast<int>(UnlimitedMinutesPerUnit(type) * time * 60);
+  kUnlimitedUntil.Set(std::max(kUnlimitedUntil.Get(), Util::GetNowTime()) + seconds);
+  Announce();
+}
+
+void UserData::OpenProps(int level) {
+  for (int index = 0; index < kPropCount && level >= kPropUnlockLevels[index]; ++index) {
+    if (IsPropOpen(index)) continue;
+    PropOpened(index).Set(1);
+    AddProps(index, kPropUnlockGift);
+  }
+}
+
+bool UserData::IsPropOpen(int index) const { return PropOpened(index).Get() != 0; }
+
+int UserData::GetProps(int index) const { return PropCount(index).Get(); }
+
+void UserData::AddProps(int index, int Num) {
+  PropCount(index).Add(Num);
+  Announce();
+}
+
+void UserData::DelProps(int index) {
+  const bool is_being_taught = index >= 0 && index < kBoosterCount &&
+                               LevelProgress::hook->SelectedLevel() == kPropUnlockLevels[index] + 1;
+  if (!is_being_taught) AddProps(index, -1);
+}
+
+int UserData::GetJinZhuGold() {
+  if (kPiggyBank.Get() > kMaxJinZhuGold) kPiggyBank.Set(kMaxJinZhuGold);
+  return kPiggyBank.Get();
+}
+
+void UserData::AddJinZhuGold(int Goldnum) {
+  kPiggyBank.Set(std::min(kPiggyBank.Get() + Goldnum, kMaxJinZhuGold));
+}
+
+void UserData::ClearJinZhuGold() {
+  kPiggyBank.Set(0);
+  Announce();
+}
+
+}  // namespace fp

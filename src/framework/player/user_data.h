@@ -1,0 +1,79 @@
+// The player's progress: lives, gold, props, the piggy bank and the passed level. All of it is read
+// from the records on every call; changes that displays must show raise
+// GameEventEnum::UIFlushChane.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/core/singleton.h"
+
+namespace fp {
+
+class UserData : public Singleton<UserData> {
+ public:
+  static constexpr int iLoveMaxAll = 5;     // Lives refill by time up to this many.
+  static constexpr int ResLoveTime = 1800;  // Seconds for each.
+  static constexpr int kMaxJinZhuGold = 600;
+  static constexpr int kPropCount = 6;
+
+  void InitUserData();
+  void LoadNowPassLevelNumber();
+
+  int GetPassLevel() const;
+  void AddPassLevel();
+  void SetPassLevel(int level);
+  // Whether the level has paid its first-win gold.
+  bool GetWinByLevel(int level) const;
+  void SetWinByLevel(int level);
+
+  int GetUserGold() const;
+  void AddUserGold(int Num);
+  // Has no lower bound: check first.
+  void DelUserGold(int Num);
+
+  // Lives as the player sees them: 5 while unlimited lives run, above 5 after grants.
+  int GetUserLoveCount();
+  void AddLoveCount(int num);
+  void DelLoveCount(int num);
+  // Stores the count that the clock has refilled by now. Returns the seconds to the next life
+  // (0 to 1800), or nothing when the lives are full.
+  std::optional<int> RefillLives();
+  // Seconds of unlimited lives left.
+  int getLoveInfinite();
+  // `type` is a reward code and `time` the number of its units.
+  void AddLoveInfinite(int type, float time);
+
+  // Makes the one-time gift of each prop that `level` passed levels unlock.
+  void OpenProps(int level);
+  bool IsPropOpen(int index) const;
+  int GetProps(int index) const;
+  void AddProps(int index, int Num);
+  // A booster is free on the level that teaches it.
+  void DelProps(int index);
+
+  int GetJinZhuGold();
+  void AddJinZhuGold(int Goldnum);
+  void ClearJinZhuGold();
+
+  // State of this run that several windows share. None of it is saved.
+  static inline int iFirstLoginGameLoadCloud = 0;
+  bool bGrilMoveing = false;
+  // The boosters picked in the level-start window, won by video, and given by the win streak.
+  bool PlaySkillUse1 = false;
+  bool PlaySkillUse2 = false;
+  bool PlaySkillUse3 = false;
+  bool PlaySkillUseViedo = false;
+  bool PlaySkillUseMagicPower = false;
+  bool PlaySkillUse1ByContinuousWin = false;
+  bool PlaySkillUse2ByContinuousWin = false;
+  int buySkillType = 0;     // The prop being bought.
+  int BuyMagicType = 0;     // The bucket, 1 to 4, whose charge is being bought.
+  bool IsQuit = false;      // The exit window was opened to quit, not to retry.
+  int BuyMoveCount = 0;     // Purchases of extra moves in this attempt.
+  bool IsNewTopUI = false;  // The reward window opened the top bar and must close it.
+  std::string city = "no";
+  std::string ip = "no";
+};
+
+}  // namespace fp

@@ -1,0 +1,17 @@
+#include "framework/startup/loading_scene.h"
+
+#include "framework/core/application_manager.h"
+#include "framework/events/global_event.h"
+#include "framework/startup/scene_hooks.h"
+#include "framework/startup/transition_manager.h"
+
+namespace fp {
+
+void LoadingScene::Start() {
+  // A failure here must not leave the player behind the picture for good.
+  Guarded([] { PendingRewards::hook->CreditAll(); });
+  GlobalEvent::RemoveAllEvent();
+  TransitionManager::Instance()->LoadSceneOut(ApplicationManager::SceneName);
+}
+
+}  // namespace fp
