@@ -67,6 +67,8 @@ add_tune() {
   run fluidsynth -niq -r $RATE -g 0.2 -O s24 -o synth.dynamic-sample-loading=1 -C no \
     -o synth.reverb.room-size=0.55 -o synth.reverb.damp=0.3 -o synth.reverb.width=1 \
     -F "$scratch/stereo.wav" "$sound_font" "$scratch/tune.mid"
+  # Even a tune of rests leaves a trace of noise, which levelling would turn into a hiss.
+  [[ $(statistic 'Pk lev' "$scratch/stereo.wav") =~ ^-[0-5]?[0-9]\. ]] || fail "the tune is silent"
   run sox -R "$scratch/stereo.wav" "$scratch/tune.wav" remix - norm -1
   layers+=(-v 0.1 "$scratch/tune.wav")
 }

@@ -8,11 +8,13 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/system/log.h"
+#include "engine/system/memory.h"
 
 namespace fp {
 
 struct AudioClip::Samples {
   std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
+  MemoryCharge charge;
 };
 
 namespace {
@@ -85,7 +87,9 @@ std::unique_ptr<Voice> Voice::Start(AudioClip& clip, bool loop, Level level) {
   } else {
     if (!clip.samples_) {
       clip.samples_ = std::make_shared<AudioClip::Samples>();
-      clip.samples_->chunk.reset(Mix_LoadWAV(clip.file_.c_str()));
+      auto& [chunk, charge] = *clip.samples_;
+      chunk.reset(Mix_LoadWAV(clip.file_.c_str()));
+      if (chunk) charge = MemoryCharge(chunk->alen);
     }
     if (Mix_Chunk* chunk = clip.samples_->chunk.get()) {
       return std::make_unique<ChannelVoice>(chunk, loop, level);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/system/time.h"
@@ -52,6 +53,7 @@ std::any Resources::Load(std::string_view path) {
   if (Template found = Template::Find(path)) return found;
   if (Sprite found = Sprite::Find(path)) return found;
   if (auto found = ReadText(path)) return std::move(*found);
+  if (auto found = Locate(path, {".ogg"}) ? AudioClip::Load(path) : nullptr) return found;
   return {};
 }
 

@@ -23,7 +23,8 @@ class Resources {
                                            std::initializer_list<std::string_view> extensions);
   static std::optional<std::string> ReadText(std::string_view path);
 
-  // A Template, a Sprite or a std::string, whichever the path names; empty when it names none.
+  // A Template, a Sprite, a std::string or a std::shared_ptr<AudioClip>, whichever the path names;
+  // empty when it names none.
   static std::any Load(std::string_view path);
 };
 

@@ -13,7 +13,7 @@ namespace fp {
 
 class ResourceManager {
  public:
-  // A Template, a Sprite or a std::string; empty when there is none.
+  // A Template, a Sprite, a std::string or a std::shared_ptr<AudioClip>; empty when there is none.
   static std::any Load(std::string_view path);
   // Nothing when it is missing or of another kind.
   template <class T>

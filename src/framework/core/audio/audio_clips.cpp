@@ -1,7 +1,9 @@
 #include "framework/core/audio/audio_clips.h"
 
+#include "engine/system/diagnostics.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
+#include "framework/core/resource_manager.h"
 
 namespace fp {
 namespace {
@@ -17,13 +19,16 @@ std::shared_ptr<AudioClip> AudioClips::GetAudioClip(const std::string& name) {
   const bool wasLoaded = cached != dClips.end();
   if (wasLoaded && !cached->second.expired()) return cached->second.lock();
 
-  const std::shared_ptr<AudioClip> clip = AudioClip::Load("Audio/" + name);
-  if (clip) {
-    dClips[name] = clip;
-  } else if (wasLoaded || name != kOptionalClip) {
+  const std::string path = "Audio/" + name;
+  if (const auto clip = ResourceManager::Load<std::shared_ptr<AudioClip>>(path)) {
+    dClips[name] = *clip;
+    return *clip;
+  }
+  if (wasLoaded || name != kOptionalClip) {
+    Diagnostics::Missing(path);
     Log::Write(wasLoaded ? Log::Level::Error : Log::Level::Info, "Can not find AudioClip:" + name);
   }
-  return clip;
+  return nullptr;
 }
 
 bool AudioClips::AcceptPlay(const std::string& name) {
