@@ -118,6 +118,13 @@ const Rig::Clip* Skeleton::FindClip(const std::string& name) const {
   return clip;
 }
 
+float Skeleton::CrossFadeProgress(int track) const {
+  const auto found = tracks_.find(track);
+  if (found == tracks_.end() || !found->second.previous.clip) return 1;
+  const double sinceChange = Now() - found->second.changed;
+  return sinceChange >= crossFade ? 1 : static_cast<float>(sinceChange / crossFade);
+}
+
 Rig::Pose Skeleton::CurrentPose() const {
   const double now = Now();
   Rig::Pose pose = rig_->RestPose();

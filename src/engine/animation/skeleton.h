@@ -32,6 +32,8 @@ class Skeleton : public Renderer {
   void Queue(const std::string& clip, bool loop = false, int track = 0);
   // The clip that plays or played last; "" when there is none.
   std::string Current(int track = 0) const;
+  // How far the track has faded into that clip, from 0 to 1.
+  float CrossFadeProgress(int track = 0) const;
   void SetTimeScale(float scale);
 
   // Listeners last for the skeleton's present life. This one hears the name of a clip that reaches

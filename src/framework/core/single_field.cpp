@@ -10,11 +10,7 @@
 namespace fp {
 namespace {
 
-std::string NumbersText(std::initializer_list<float> numbers) {
-  std::vector<std::string> texts;
-  for (const float number : numbers) texts.push_back(fmt::format("{:.7G}", number));
-  return Join(texts, ",");
-}
+std::string NumbersText(std::initializer_list<float> numbers) { return JoinNumbers(numbers, ","); }
 
 const EnumInfo& RequireEnumType(const SingleField& field) {
   if (const EnumInfo* type = field.GetEnumType()) return *type;

@@ -1,5 +1,7 @@
 #include "framework/core/strings.h"
 
+#include <fmt/core.h>
+
 namespace fp {
 
 std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
@@ -23,6 +25,12 @@ std::string Join(const std::vector<std::string>& items, std::string_view separat
     text += item;
   }
   return text;
+}
+
+std::string JoinNumbers(std::initializer_list<float> numbers, std::string_view separator) {
+  std::vector<std::string> texts;
+  for (const float number : numbers) texts.push_back(fmt::format("{:.7G}", number));
+  return Join(texts, separator);
 }
 
 std::string_view Trim(std::string_view text) {

@@ -12,6 +12,8 @@ std::vector<std::string_view> SplitViews(std::string_view text, char separator);
 std::vector<std::string> Split(std::string_view text, char separator);
 
 std::string Join(const std::vector<std::string>& items, std::string_view separator);
+// Each in its short form, alike in every locale: "1", "0.5".
+std::string JoinNumbers(std::initializer_list<float> numbers, std::string_view separator);
 
 // Without blanks, tabs and line ends on either side.
 std::string_view Trim(std::string_view text);

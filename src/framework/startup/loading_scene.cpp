@@ -2,14 +2,14 @@
 
 #include "framework/core/application_manager.h"
 #include "framework/events/global_event.h"
-#include "framework/startup/scene_hooks.h"
 #include "framework/startup/transition_manager.h"
+#include "framework/ui/ui_manager.h"
 
 namespace fp {
 
 void LoadingScene::Start() {
   // A failure here must not leave the player behind the picture for good.
-  Guarded([] { PendingRewards::hook->CreditAll(); });
+  Guarded([] { UIManager::CloseAllUI(/*isPlayerAnim=*/false); });
   GlobalEvent::RemoveAllEvent();
   TransitionManager::Instance()->LoadSceneOut(ApplicationManager::SceneName);
 }

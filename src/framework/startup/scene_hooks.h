@@ -28,14 +28,4 @@ class HostNotice {
   static inline Hook<HostNotice> hook;
 };
 
-class PendingRewards {
- public:
-  virtual ~PendingRewards() = default;
-
-  // All windows are about to close: whatever still waits to be shown is credited now.
-  virtual void CreditAll() {}
-
-  static inline Hook<PendingRewards> hook;
-};
-
 }  // namespace fp

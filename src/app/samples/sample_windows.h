@@ -1,0 +1,25 @@
+// Samples that exercise the window manager and the reward window. No screen of the game uses them.
+#pragma once
+
+#include "framework/ui/ui_window_base.h"
+
+namespace fp {
+
+// On starting, grants ten each of the first six rewards.
+class TestUI : public Component {
+  void Start() override;
+};
+
+// Its button opens test2Window over it.
+class test1Window : public UIWindowBase {
+ public:
+  void OnOpen() override;
+};
+
+// Its button closes it.
+class test2Window : public UIWindowBase {
+ public:
+  void OnOpen() override;
+};
+
+}  // namespace fp

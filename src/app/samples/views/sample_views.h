@@ -1,0 +1,8 @@
+// The templates of the samples.
+#pragma once
+
+namespace fp {
+
+void RegisterSampleViews();
+
+}  // namespace fp
