@@ -1,5 +1,6 @@
 #include "framework/core/memory_manager.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/system/device.h"
 #include "engine/system/input.h"
 #include "engine/system/log.h"
@@ -66,6 +67,7 @@ void MemoryManager::WatchHeap() {
 void MemoryManager::FreeMemory() {
   GlobalEvent::DispatchEvent(MemoryEvent::FreeMemory);
   GameObjectManager::CleanPool_New();
+  AudioClip::UnloadUnused();
   FreeHeapMemory();
 }
 
