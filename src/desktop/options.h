@@ -2,20 +2,21 @@
 // app; the game itself has no options.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
-
-namespace CLI {
-class App;
-}
 
 namespace fp {
 
 struct LaunchOptions {
-  // Teaches `app` to fill in these options.
-  void AddTo(CLI::App& app);
+  enum class Program { Launcher, Driver };
 
+  // Nothing when the arguments only asked for help, which has been printed. Throws on a bad one.
+  static std::optional<LaunchOptions> Parse(Program program, std::vector<std::string> arguments);
+
+  Program program = Program::Launcher;
   std::string dataFolder;  // empty: the user's own
   std::string country = "us";
   bool fake = false;
@@ -23,9 +24,11 @@ struct LaunchOptions {
   std::map<std::string, int> switches;
   bool editor = false;
   std::string platformFile;  // empty: the local platform
-};
 
-// False when the arguments only asked for help, which has been printed. Throws on a bad one.
-bool ParseArguments(CLI::App& app, std::vector<std::string> arguments);
+  // Only the driver takes these.
+  std::optional<uint64_t> seed;
+  std::optional<int64_t> now;  // Unix time at the start
+  std::string resourceFolder;  // searched before the baked one
+};
 
 }  // namespace fp

@@ -59,10 +59,14 @@ void Backend::DrawTriangles(SDL_Texture* texture, const std::vector<Quad>& quads
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
   }
   const Vertex& first = quads.front().front();
-  SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                        reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex),
-                        &first.uv.x, sizeof(Vertex), count * 4, indices_.data(), count * 6,
-                        sizeof(int));
+  // Given two triangles at once, the software renderer takes a quarter-turned quad for upright.
+  const int indicesPerCall = software_ ? 3 : count * 6;
+  for (int start = 0; start < count * 6; start += indicesPerCall) {
+    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex),
+                          &first.uv.x, sizeof(Vertex), count * 4, &indices_[start], indicesPerCall,
+                          sizeof(int));
+  }
 }
 
 }  // namespace fp

@@ -1,0 +1,87 @@
+// Pixels, as the software renderer makes them.
+
+#include "engine/render/snapshot.h"
+#include "support/engine_test.h"
+
+namespace fp {
+namespace {
+
+constexpr int kSide = 400;
+const Rect kWhole{{0, 0}, {kSide, kSide}};
+
+using Drawing = EngineTest;
+
+// As 0xRRGGBB, y up.
+uint32_t PixelAt(const Picture& picture, int x, int y) {
+  const uint8_t* pixel = &picture.rgba[((picture.height - 1 - y) * picture.width + x) * 4];
+  return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+Picture Painted(const std::function<void(const Painter&)>& paint) {
+  return TakeSnapshot(kSide, kSide, [&](DrawList& list) { paint({&list, {}, kWhole}); });
+}
+
+// As wide as an atlas page: red on the left and blue on the right.
+Sprite RedAndBlue() {
+  Picture picture{2048, 8};
+  for (int i = 0; i < picture.width * picture.height; ++i) {
+    const uint8_t red = i % picture.width < picture.width / 2 ? 255 : 0;
+    picture.rgba.insert(picture.rgba.end(), {red, 0, static_cast<uint8_t>(255 - red), 255});
+  }
+  return Sprite::FromPicture("RedAndBlue", picture);
+}
+
+TEST_F(Drawing, SlicesMeetWithoutSeamOrOverlap) {
+  const Picture picture = Painted([](const Painter& painter) {
+    for (float x = -0.3f; x < kSide; x += 13.37f) {
+      painter.Draw(Sprite::White(), {{x, 0}, {x + 13.37f, kSide}}, kWhite.WithAlpha(0.5f));
+    }
+  });
+  const uint32_t grey = PixelAt(picture, 5, 5);
+  EXPECT_NEAR(grey & 0xff, 127, 2);
+  for (int x = 0; x < kSide; ++x) ASSERT_EQ(PixelAt(picture, x, 200), grey) << x;
+}
+
+TEST_F(Drawing, HugeSpritesKeepTheirPictureHoweverTheyAreTurned) {
+  const struct {
+    float degrees;
+    Vec2 scale, towardsRed;
+  } cases[] = {
+      {0, {1, 1}, {-1, 0}}, {0, {-1, 1}, {1, 0}}, {90, {1, 1}, {0, -1}}, {45, {1, 1}, {-1, -1}}};
+  for (const auto& test : cases) {
+    const Vec2 middle = kWhole.Center();
+    const Picture picture = Painted([&](const Painter& painter) {
+      painter.Within(Affine::From(middle, test.degrees, test.scale))
+          .Draw(RedAndBlue(), Rect::AroundPivot({6000, 6000}));
+    });
+    for (const float distance : {10.f, 190.f}) {
+      const Vec2 red = middle + test.towardsRed * distance, blue = 2.f * middle - red;
+      EXPECT_GT(PixelAt(picture, red.x, red.y), 0xf00000u) << test.degrees;
+      EXPECT_NEAR(PixelAt(picture, blue.x, blue.y), 0xff, 8) << test.degrees;
+    }
+  }
+}
+
+TEST_F(Drawing, ClipsAndAdds) {
+  const Picture picture = Painted([](Painter painter) {
+    painter.Draw(Sprite::White(), kWhole, Rgb(0xff0000));
+    painter.blend = Blend::Additive;
+    painter.clip = {{0, 0}, {100, 50}};
+    painter.Draw(Sprite::White(), kWhole, Rgb(0x0000ff));
+  });
+  EXPECT_EQ(PixelAt(picture, 99, 49), 0xff00ffu);
+  EXPECT_EQ(PixelAt(picture, 100, 49), 0xff0000u);
+  EXPECT_EQ(PixelAt(picture, 99, 50), 0xff0000u);
+}
+
+TEST_F(Drawing, PicturesSurvivePngAndBrokenOnesAreRefused) {
+  const Picture picture{2, 1, {1, 2, 3, 4, 250, 251, 252, 253}};
+  const std::string png = picture.EncodePng();
+  EXPECT_EQ(Picture::Decode(png).value().rgba, picture.rgba);
+  for (const std::string& broken : {std::string(), std::string("<html>"), png.substr(0, 40)}) {
+    EXPECT_FALSE(Picture::Decode(broken));
+  }
+}
+
+}  // namespace
+}  // namespace fp

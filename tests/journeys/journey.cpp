@@ -1,0 +1,110 @@
+#include "journeys/journey.h"
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "drive/sight.h"
+#include "engine/system/diagnostics.h"
+#include "engine/system/files.h"
+
+namespace fp {
+
+using ::testing::IsEmpty;
+
+Journey::~Journey() {
+  const Diagnostics::Report report = Diagnostics::Get();
+  EXPECT_THAT(report.missing, IsEmpty());
+  EXPECT_THAT(report.clipped, IsEmpty());
+}
+
+Strings Journey::WithDefaults(const Strings& options) const {
+  Strings all{"--data", TempFolder() + "/data",
+              "--seed", "1",
+              "--now",  std::to_string(std::lround(kStartTime))};
+  if (Files::Exists(TempFolder() + "/resources")) {
+    all.insert(all.end(), {"--resources", TempFolder() + "/resources"});
+  }
+  all.insert(all.end(), options.begin(), options.end());
+  return all;
+}
+
+void Journey::Start(const Strings& options) {
+  session_ = std::make_unique<drive::Session>(
+      LaunchOptions::Parse(LaunchOptions::Program::Driver, WithDefaults(options)).value());
+}
+
+Json Journey::Try(const std::string& command) {
+  if (!session_) throw std::logic_error("The game is not running");
+  return session_->Run(command);
+}
+
+Json Journey::Do(const std::string& command) {
+  Json answer = Try(command);
+  if (answer["ok"] != true) throw std::runtime_error(command + ": " + answer["error"].dump());
+  return answer;
+}
+
+bool Journey::IsOpen(const std::string& window) { return std::ranges::count(Windows(), window); }
+
+bool Journey::Sees(const std::string& name) { return drive::FindOnScreen(name).has_value(); }
+
+bool Journey::CanTap(const std::string& name) {
+  const auto seen = drive::FindOnScreen(name);
+  return seen && seen->IsUsableButton().value_or(false);
+}
+
+std::string Journey::TextOf(const std::string& name) {
+  const auto seen = drive::FindOnScreen(name);
+  if (!seen || !seen->text) throw std::runtime_error("No visible text is called " + name);
+  return *seen->text;
+}
+
+Strings Journey::Texts() {
+  Strings texts;
+  for (const drive::Seen& seen : drive::SeeScreen()) {
+    if (seen.text) texts.push_back(*seen.text);
+  }
+  return texts;
+}
+
+void Journey::TapWhenReady(const std::string& name, float seconds) {
+  if (!RunUntil([&] { return CanTap(name); }, seconds)) {
+    throw std::runtime_error(name + " never became usable");
+  }
+  Do("tap " + name);
+}
+
+std::vector<Json> Journey::DriveApart(Strings commands, const Strings& options) {
+  commands.insert(commands.end(), "stats");
+  std::string program = "flinderpop-drive", input;
+  for (const std::string& option : WithDefaults(options)) program += " '" + option + "'";
+  for (const std::string& command : commands) input += command + "\n";
+  const Outcome outcome = Shell(program, input);
+
+  std::vector<Json> answers;
+  std::istringstream lines(outcome.output);
+  for (std::string line; std::getline(lines, line);) {
+    answers.push_back(Json::parse(line));
+    EXPECT_EQ(answers.back()["ok"], true) << commands.at(answers.size() - 1) << ": " << line;
+  }
+  if (outcome.status != 0 || answers.size() != commands.size()) {
+    throw std::runtime_error("The driver did not finish: " + outcome.errors);
+  }
+  EXPECT_EQ(answers.back()["errors"], Json::array());
+  answers.pop_back();
+  return answers;
+}
+
+Journey::Outcome Journey::Shell(const std::string& command, const std::string& input) {
+  const std::string programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+  Files::Replace(TempFolder() + "/stdin", input);
+  const std::string script = "cd '" + TempFolder() + "' && PATH='" + programs + "':$PATH && (" +
+                             command + "\n) <stdin >stdout 2>stderr";
+  const int status = std::system(script.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(TempFolder() + "/stdout"),
+          Files::Read(TempFolder() + "/stderr")};
+}
+
+}  // namespace fp

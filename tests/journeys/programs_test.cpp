@@ -1,0 +1,51 @@
+// The launcher and the driver as programs.
+
+#include "journeys/journey.h"
+
+namespace fp {
+namespace {
+
+using ::testing::HasSubstr;
+using Programs = Journey;
+
+TEST_F(Programs, NameABadOptionInOneLineAndFail) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"--loud", "--loud"},
+      {"--country fr", "fr"},
+      {"--size 720", "720"},
+      {"--size 0x1280", "0x1280"},
+      {"--switch ads", "ads"},
+      {"--platform none.json", "none.json"},
+      {"--data /dev/null/saves", "/dev/null/saves"},
+      {"--data /proc", "/proc"},
+  };
+  for (const std::string program : {"flinderpop", "flinderpop-drive"}) {
+    for (const auto& [options, culprit] : cases) {
+      const Outcome outcome = Shell(program + " --data data " + options);
+      EXPECT_EQ(outcome.status, 1) << program << ' ' << options;
+      EXPECT_THAT(outcome.errors, HasSubstr(culprit));
+      EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+  }
+}
+
+TEST_F(Programs, TheLauncherSaysWhenThereIsNoDisplay) {
+  const Outcome outcome = Shell(
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD "
+      "flinderpop --data data");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors, "flinderpop: there is no display to open the window on\n");
+}
+
+TEST_F(Programs, TheDriverAnswersEachLineWithOneLine) {
+  const Outcome outcome =
+      Shell("XDG_DATA_HOME=$PWD/home flinderpop-drive && ls home", "wait 0.5\nno\xff\nclock 5");
+  EXPECT_EQ(outcome.output, R"({"ok":true}
+{"ok":false,"error":"unknown command \"no�\""}
+{"ok":true}
+flinderpop
+)");
+}
+
+}  // namespace
+}  // namespace fp

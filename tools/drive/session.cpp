@@ -1,0 +1,68 @@
+#include "drive/session.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "desktop/device_setup.h"
+#include "drive/commands.h"
+#include "drive/sight.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/system/input.h"
+
+namespace fp::drive {
+
+Session::Session(const LaunchOptions& options) {
+  SetUpDevice(options);
+  AudioSource::SetPlayListener([this](const std::string& name) { sounds_.push_back(name); });
+  Step();
+}
+
+Session::~Session() {
+  Engine::Shutdown();
+  AudioSource::SetPlayListener({});
+}
+
+Json Session::Run(std::string_view line) {
+  Json answer{{"ok", true}};
+  try {
+    const Call call(line);
+    call.command().run(*this, call, answer);
+    ReportClippedTexts();
+  } catch (const std::exception& error) {
+    answer = {{"ok", false}, {"error", error.what()}};
+  }
+  if (Engine::QuitRequested()) answer["quit"] = true;
+  return answer;
+}
+
+void Session::Step(float seconds) {
+  if (!Engine::QuitRequested()) Engine::Step(seconds);
+}
+
+bool Session::RunUntil(const std::function<bool()>& done, float seconds) {
+  for (long frames = std::lround(seconds / kFrame); !done(); --frames) {
+    if (frames <= 0 || Engine::QuitRequested()) return false;
+    Step();
+  }
+  return true;
+}
+
+void Session::Press(Vec2 point) {
+  std::exchange(held_, true) ? Input::FeedMove(point) : Input::FeedPress(point);
+  Step();
+}
+
+void Session::Release(Vec2 point) {
+  std::exchange(held_, false) ? Input::FeedRelease(point) : Input::FeedMove(point);
+  Step();
+}
+
+void Session::Tap(Vec2 point) {
+  Press(point);
+  Release(point);
+}
+
+std::vector<std::string> Session::TakeSounds() { return std::exchange(sounds_, {}); }
+
+}  // namespace fp::drive
