@@ -114,6 +114,7 @@ class Rig {
   };
 
   explicit Rig(std::vector<Bone> bones);
+  explicit Rig(std::initializer_list<Bone> bones) : Rig(std::vector(bones)) {}
 
   // The builder is good until the next clip is added.
   ClipBuilder Add(std::string name, float length);

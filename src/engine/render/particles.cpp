@@ -96,6 +96,10 @@ std::optional<Particle> Locate(const Emitter& emitter, Dice dice, int rank, floa
 ParticleSystem& ParticleSystem::Emit(Emitter emitter) {
   const Sprite sprite(emitter.sprite);
   if (!sprite) return *this;
+  if (emitter.grow.empty()) emitter.grow.push_back(1);
+  if (emitter.colors.empty()) emitter.colors.push_back(kWhite);
+  if (emitter.tint.empty()) emitter.tint.push_back(kWhite);
+  if (emitter.fade.empty()) emitter.fade = std::vector<float>{1, 1, 0};
   reach_ = reach_.Union(Reach(emitter, sprite->size));
   longestLife_ = std::max(longestLife_, emitter.life.max);
   lastBirth_ = std::max(lastBirth_, LastBirth(emitter));

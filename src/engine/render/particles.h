@@ -51,13 +51,13 @@ struct Emitter {
   // How they look.
   Spread size = 24;  // width
   Vec2 stretch{1, 1};
-  std::vector<float> grow{1};  // over its life
+  std::vector<float> grow;  // over its life
   Spread turn = 0;
   Spread spin = 0;
-  bool aligned = false;               // the sprite's top points where it is going
-  std::vector<Color> colors{kWhite};  // they take turns
-  std::vector<Color> tint{kWhite};    // over its life
-  std::vector<float> fade{1, 1, 0};   // over its life
+  bool aligned = false;       // the sprite's top points where it is going
+  std::vector<Color> colors;  // they take turns
+  std::vector<Color> tint;    // over its life
+  std::vector<float> fade;    // over its life; if not given, the second half fades out
   Blend blend = Blend::Normal;
 };
 
