@@ -1,0 +1,126 @@
+#include "app/startup/main_scene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/startup/entry_object.h"
+#include "app/wiring/wiring.h"
+#include "engine/animation/tween.h"
+#include "engine/system/log.h"
+#include "engine/ui/image.h"
+#include "framework/core/application_manager.h"
+#include "framework/core/audio/audio_play_manager.h"
+#include "framework/core/record_manager.h"
+#include "framework/core/util.h"
+#include "framework/player/user_data.h"
+#include "platform/client/tambrel_app_environment.h"
+#include "platform/client/tambrel_system.h"
+#include "platform/client/text_forms.h"
+#include "platform/host/android_manager.h"
+#include "platform/host/player_prefs_manager.h"
+#include "platform/host/tambrel_app_interaction.h"
+#include "platform/pages/cash_pages.h"
+
+namespace fp {
+namespace {
+
+constexpr char kGroup[] = "UserData";
+
+void StoreRegistrationTimeOnce() {
+  if (!RecordManager::GetStringRecord(kGroup, "RegTime", "").empty()) return;
+  RecordManager::SaveRecord(kGroup, "RegTime", Util::GetNowTime());
+}
+
+// The withdraw activity's seven days count from it.
+void StoreFirstLoginTimeOnce() {
+  constexpr const char* kKey = TAMBRELPLAYERPRFEFTYPE::FIRSTLOGINTIME;
+  const bool known = PlayerPrefsManager::ISHaveKey(kKey);
+  if (!known) PlayerPrefsManager::SetData(kKey, Util::GetNowTime());
+  Log::Info("{} {}", kKey, known ? "was stored before" : "is stored now");
+}
+
+void ReportUser() {
+  const UserData& user = UserData::Instance();
+  AndroidManager::Instance().UpdataALY(
+      fmt::format("LogType:UserDataLog|ResTime:{}|Login:{}|MaxLevel:{}|UserGold:{}",
+                  AndroidManager::RegistrationTime(), Util::GetNowTime2(), user.GetPassLevel(),
+                  user.GetUserGold()));
+}
+
+}  // namespace
+
+void MainScene::Start() {
+  if (Instance) {
+    Destroy(gameObject());
+    ShowLevelMap();
+    return;
+  }
+  Instance = *this;
+  if (KeepOnLoad) gameObject().KeepAcrossScenes();
+  InitClientData();
+}
+
+void MainScene::InitClientData() {
+  TambrelApp::TambrelSystem& platform = *TambrelSystem::instance;
+  // Before `initialize`, which in the editor delivers the account at once.
+  platform.SetOnUserInfoUpdatedCallback(Owned(*this, [this] { OnUserInfo(); }));
+  platform.initialize({{"isOversea", false}, {"isFake", false}, {"deviceCountry", "cn"}});
+  platform.SetNativeShowRewardWindowCallback([](int cash, const std::string& format) {
+    Log::Info("The host shows a reward of {}, as \"{}\"", cash, format);
+    CashPages::ShowCommonRewardPage(cash, format, /*isDouble=*/false);
+  });
+  TambrelAppInteraction::GameToggleLuckyBag(1, 0, 0.5f);
+}
+
+void MainScene::OnUserInfo() {
+  if (!std::exchange(isFirstCallback, false)) return;
+  if (ToLower(TambrelAppEnvironment::environment) == "debug") {
+    Log::Info("debug");
+    CashPages::AutoAddDay();
+  }
+  EntryObject::Init();
+  splash_bg->GetInChildren<Image>()->sprite = GameEntry::loadingBG;
+  InitGame();
+}
+
+void MainScene::InitGame() {
+  Log::Info("The game starts");
+  EntryObject::ConsoleOutPutPlayerPrefs();
+  if (clearAllSaveData) {
+    RecordManager::CleanAllRecord();
+    PlayerPrefsManager::ClearData();
+  }
+  StoreRegistrationTimeOnce();
+  ApplicationManager::SceneName = GameEntry::MainScene;
+  AudioPlayManager::PlayMusic2D("bg_music_main_1");
+  ReportUser();
+  StoreFirstLoginTimeOnce();
+  ChangeScene();
+}
+
+void MainScene::ChangeScene() {
+  if (RecordManager::GetIntRecord(kGroup, "FirstInGame", 0) != 0) {
+    FadeSplash(2.1f);
+    ShowLevelMap();
+    return;
+  }
+  RecordManager::SaveRecord(kGroup, "LoveCount", UserData::iLoveMaxAll);
+  RecordManager::SaveRecord(kGroup, "FirstInGame", 1);
+  SelectFirstLevel();
+  GameEntry::ChangeScene(GameEntry::GameScene);
+  FadeSplash(1.1f);
+}
+
+void MainScene::FadeSplash(float seconds) {
+  // Slow at first, so that the title can be read however soon the account arrived.
+  tween::Fade(*splash_bg, 0, seconds).Eased(Ease::InCubic).OnComplete([splash = splash_bg] {
+    splash->SetActive(false);
+  });
+}
+
+void InitScene::Start() {
+  if (clearAllSaveData) RecordManager::CleanAllRecord();
+  StoreRegistrationTimeOnce();
+  GameEntry::ChangeScene(GameEntry::MainScene);
+}
+
+}  // namespace fp

@@ -1,0 +1,46 @@
+#include "desktop/reward_platform.h"
+
+#include "engine/system/device.h"
+#include "engine/system/files.h"
+#include "engine/system/log.h"
+#include "engine/system/time.h"
+#include "platform/client/platform_settings.h"
+#include "server/crypto.h"
+
+namespace fp {
+namespace {
+
+void ReadSettings(const std::string& file) try {
+  PlatformSettings::Current() = PlatformSettings::FromJson(Files::Read(file));
+} catch (const std::exception& error) {
+  throw std::runtime_error(fmt::format("--platform {}: {}", file, error.what()));
+}
+
+std::unique_ptr<server::LocalPlatform> StartLocalPlatform() {
+  const server::Credentials debug{"debug", server::RandomSecret()};
+  const server::Credentials release{"release", server::RandomSecret()};
+  auto platform = std::make_unique<server::LocalPlatform>(server::LocalPlatform::Options{
+      .ledger_file = Device::persistentDataPath + "/Platform/ledger.sqlite",
+      .credentials = {debug, release},
+      .clock = [] { return static_cast<int64_t>(Clock::Now()); }});
+
+  const PlatformSettings::Addresses local{platform->address(), platform->address()};
+  PlatformSettings::Current() = {
+      local, local, local, {debug.user, debug.password}, {release.user, release.password}};
+  return platform;
+}
+
+}  // namespace
+
+std::unique_ptr<server::LocalPlatform> SetUpRewardPlatform(const std::string& settingsFile) {
+  std::unique_ptr<server::LocalPlatform> platform;
+  if (settingsFile.empty()) {
+    // The game is playable without it.
+    Guarded([&] { platform = StartLocalPlatform(); }, "The local platform did not start: ");
+  } else {
+    ReadSettings(settingsFile);
+  }
+  return platform;
+}
+
+}  // namespace fp

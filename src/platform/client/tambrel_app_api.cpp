@@ -1,0 +1,128 @@
+#include "platform/client/tambrel_app_api.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/log.h"
+#include "framework/core/strings.h"
+#include "platform/client/json_fields.h"
+#include "platform/client/platform_settings.h"
+#include "platform/client/tambrel_app_currency.h"
+#include "platform/client/tambrel_app_environment.h"
+
+namespace fp {
+namespace {
+
+using Environment = TambrelAppEnvironment;
+
+constexpr size_t kLongestLoggedBody = 1000;
+
+// A server, or something on the way to it, may quote the request's address back.
+std::string ForTheLog(std::string body) {
+  for (const std::string& secret :
+       {Environment::token, UrlEscape(Environment::token), Environment::macKey}) {
+    if (!secret.empty()) body = ReplaceAll(body, secret, "***");
+  }
+  return body.substr(0, kLongestLoggedBody);
+}
+
+// True when there is a body to read.
+bool Succeeded(const HttpResponse& response, const std::string& label) {
+  if (!response.body.empty()) return true;
+  Log::Warning("接口请求失败-{}", label);
+  if (!response.ok()) Log::Info("The platform request failed: {}", response.error);
+  return false;
+}
+
+}  // namespace
+
+ApiAnswer::ApiAnswer(const std::string& body)
+    : json_(std::make_shared<nlohmann::json>(ParseObject(body, "The platform's answer"))) {}
+
+int ApiAnswer::Cash(const char* field) const {
+  return TambrelAppCurrency::convertQZDAmountToCashAmount(IntegerField(*json_, field).value_or(0));
+}
+
+std::string ApiAnswer::Text(const char* field) const { return RequiredText(*json_, field); }
+
+void ApiCall::Then(const Object& owner, std::string label,
+                   std::function<void(const ApiAnswer&)> succeeded) const {
+  pending_.Then(owner, [label, succeeded](const HttpResponse& response) {
+    if (!Succeeded(response, label)) return;
+    Log::Info("接口请求成功-{} {}", label, ForTheLog(response.body));
+    succeeded(ApiAnswer(response.body));
+  });
+}
+
+void ApiCall::ThenStoreLogin(const Object& owner, std::function<void()> stored) const {
+  pending_.Then(owner, [stored](const HttpResponse& response) {
+    if (!Succeeded(response, "登陆")) return;
+    const ApiAnswer answer(response.body);
+    Environment::token = answer.Text("token");
+    Environment::macKey = answer.Text("mac_key");
+    if (stored) stored();
+  });
+}
+
+ApiCall TambrelAppApi::loginInByDeviceId() { return SendPostRequest(kLoginPath, {}, true); }
+
+ApiCall TambrelAppApi::obtainCashReward(int rewardAmount) {
+  return SendPostRequest(kCashRewardPath, CashRewardParameters(rewardAmount), false);
+}
+
+ApiCall TambrelAppApi::obtainNewbReward() {
+  return SendPostRequest(
+      "sandbox_games/" + UrlEscape(Environment::packageId) + "/receive_special_newb_reward", {},
+      false);
+}
+
+ApiCall TambrelAppApi::obtainLevelReward(int levelId) {
+  return SendPostRequest(
+      "/sandbox_games/stivelmorn/" + UrlEscape(Environment::packageId) + "/rewards",
+      {{"progress_index", std::to_string(levelId)}}, false);
+}
+
+ApiCall TambrelAppApi::GetCashBalance() { return SendGetRequest(kBalancePath, {}, false); }
+
+ApiCall TambrelAppApi::SendPostRequest(const std::string& uri, const HttpParameters& parameters,
+                                       bool useBasicAuth) {
+  HttpRequest request = CreateRequest(uri, parameters, useBasicAuth);
+  request.method = HttpMethod::kPost;
+  return ApiCall(Http::Send(request));
+}
+
+ApiCall TambrelAppApi::SendGetRequest(const std::string& uri, const HttpParameters& parameters,
+                                      bool useBasicAuth) {
+  return ApiCall(Http::Send(CreateRequest(uri, parameters, useBasicAuth)));
+}
+
+HttpRequest TambrelAppApi::CreateRequest(const std::string& uri, const HttpParameters& parameters,
+                                         bool useBasicAuth) {
+  const PlatformIdentity identity{.token = Environment::token,
+                                  .macKey = Environment::macKey,
+                                  .deviceId = Environment::deviceId,
+                                  .shumeiDeviceId = Environment::shumeiDeviceId,
+                                  .appChannel = Environment::appChannel,
+                                  .appVersion = Environment::appVersion,
+                                  .country = Environment::country};
+  return SignedRequest(CreateClient(), identity, useBasicAuth ? Signing::Login : Signing::Normal,
+                       uri, parameters);
+}
+
+PlatformClient TambrelAppApi::CreateClient() {
+  return {CreateBaseUrl(), CreateBasicAuthUsername(), CreateBasicAuthPassword()};
+}
+
+std::string TambrelAppApi::CreateBaseUrl() {
+  return PlatformSettings::Current().AddressFor(Environment::environment,
+                                                Environment::GetRealCountry());
+}
+
+std::string TambrelAppApi::CreateBasicAuthUsername() {
+  return PlatformSettings::Current().CredentialsFor(Environment::environment).user;
+}
+
+std::string TambrelAppApi::CreateBasicAuthPassword() {
+  return PlatformSettings::Current().CredentialsFor(Environment::environment).password;
+}
+
+}  // namespace fp

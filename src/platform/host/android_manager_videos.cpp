@@ -1,0 +1,81 @@
+// AndroidManager: asking for a rewarded video, and what each zone's video earns.
+
+#include "engine/system/log.h"
+#include "framework/core/record_manager.h"
+#include "framework/core/util.h"
+#include "framework/player/user_data.h"
+#include "framework/startup/game_entry.h"
+#include "framework/ui/ui_manager.h"
+#include "platform/host/android_manager.h"
+#include "platform/host/platform_hooks.h"
+#include "platform/host/tambrel_bridge.h"
+
+namespace fp {
+namespace {
+
+constexpr char kGroup[] = "UserData";
+
+struct WindowZone {
+  const char* zone;
+  const char* window;
+};
+
+constexpr WindowZone kWindowZones[] = {{"BuyBubbleMove", "BuyBubbleMoveNumWindow"},
+                                       {"LotterVideo", "LotterUIWindow"},
+                                       {"WinChestVideo", "AdChestWindow"},
+                                       {"GetGoldVideo", "AdGoldUIWindow"}};
+
+void CountForToday(const std::string& counter) {
+  const std::string key = counter + Util::GetNowTime_Day();
+  RecordManager::SaveRecord(kGroup, key, RecordManager::GetIntRecord(kGroup, key, 0) + 1);
+}
+
+void StartLevelWithBooster() {
+  if (RecordManager::GetIntRecord(kGroup, "UserIsPay", 0) == 1) CountForToday("PlayCount");
+  if (const auto window = UIManager::GetUI("PlayWindow")) {
+    UIManager::CloseUIWindow(window, /*isPlayAnim=*/false);
+  }
+  GameEntry::ChangeScene(GameEntry::GameScene);
+  UserData::Instance().PlaySkillUseViedo = true;
+}
+
+void GrantHalfHourOfLives() {
+  CountForToday("HalfHourFreeLivesVideoCount");
+  RecordManager::SaveRecord(kGroup, "HalfHourFreeLivesVideoTick" + Util::GetNowTime_Day(),
+                            Util::GetNowTime());
+  UIManager::Reward({{RewardType::kUnlimitedHalfHour, 1}});
+}
+
+// A window that is closed lives on, hidden, for its next opening; the video is not for that one.
+void RewardWindowIfOpen(const char* name) {
+  using Status = UIWindowBase::WindowStatus;
+  const Ref<UIWindowBase> window = UIManager::GetUI(name);
+  if (!window || window->windowStatus == Status::Close ||
+      window->windowStatus == Status::CloseAnim) {
+    return;
+  }
+  window.As<VideoRewardTarget>()->OnVideoWatched();
+}
+
+}  // namespace
+
+void AndroidManager::ShowVideoAd(const std::string& zone) {
+  Log::Info("{}{}", kVideoLogLine, zone);
+  RecordManager::SaveRecord(kGroup, "InterstitialLastTime", Util::GetNowTime());
+  TambrelBridge::THIS().ShowRewardedVideo("");
+}
+
+void AndroidManager::VideoAdCallBack(const std::string& zone) {
+  Log::Info("=====>  VideoAdCallBack {}", zone);
+  if (zone == "PlayVideo") return StartLevelWithBooster();
+  if (zone == "HalfHourFreeLivesVideo") return GrantHalfHourOfLives();
+  if (zone == "WinFreeVideo") {
+    if (const auto panel = GameObject::FindComponent<WinVideoTarget>()) panel->WatchVideoCallBack();
+    return;
+  }
+  for (const WindowZone& entry : kWindowZones) {
+    if (zone == entry.zone) RewardWindowIfOpen(entry.window);
+  }
+}
+
+}  // namespace fp

@@ -1,0 +1,107 @@
+#include "platform/host/tambrel_app_system.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/device.h"
+#include "engine/system/log.h"
+#include "platform/client/json_fields.h"
+#include "platform/client/tambrel_app_api.h"
+#include "platform/client/tambrel_app_environment.h"
+#include "platform/client/text_forms.h"
+#include "platform/host/tambrel_app_interaction.h"
+
+namespace fp::TambrelApp {
+namespace {
+
+using Json = nlohmann::json;
+
+// At any depth. An "environment" of the wrong kind goes too: it may be the object in quotes.
+void BlankSecrets(Json& json) {
+  if (!json.is_structured()) return;
+  for (const auto& [key, value] : json.items()) {
+    if (key == "token" || key == "mac" || (key == "environment" && !value.is_object())) value = "";
+    BlankSecrets(value);
+  }
+}
+
+// Runs a copy, since a callback may fill its own slot anew.
+template <class Callback, class... Args>
+void RunSlot(Callback callback, const Args&... args) {
+  if (callback) callback(args...);
+}
+
+}  // namespace
+
+void TambrelSystem::Awake() {
+  instance = *this;
+  gameObject().KeepAcrossScenes();
+}
+
+void TambrelSystem::initialize(const Json& config) {
+  if (!Device::IsEditor()) return TambrelAppInteraction::GameInitCompleted();
+  Guarded([&] {
+    NativeSetUserInfo(CompactText(
+        {{"fake", BoolField(config, "isFake").value_or(true)},
+         {"environment",
+          {{"isOversea", BoolField(config, "isOversea").value_or(true)},
+           {"deviceCountry", ToLower(TextField(config, "deviceCountry").value_or("cn"))}}}}));
+    TambrelAppApi::loginInByDeviceId().ThenStoreLogin(*this,
+                                                      TambrelAppInteraction::GameInitCompleted);
+  });
+}
+
+void TambrelSystem::SetOnUserInfoUpdatedCallback(OnUserInfoUpdated callback) {
+  _onUserInfoUpdated = std::move(callback);
+}
+
+void TambrelSystem::SetNativeShowRewardWindowCallback(ShowRewardWindowCallback callback) {
+  _showRewardWindowCallback = std::move(callback);
+}
+
+void TambrelSystem::GameShowRewardVideoAd(const std::string& channel,
+                                          ShowRewardVideoCallback callback) {
+  _showRewardVideoCallback = std::move(callback);
+  if (Device::IsEditor()) {
+    NativeShowRewardVideoAd(CompactText({{"isSuccess", 1}, {"channel", channel}}));
+  } else {
+    TambrelAppInteraction::ShowRewardedVideo(channel);
+  }
+}
+
+void TambrelSystem::NativeSetUserInfo(const std::string& text) {
+  const Json userInfo = ParseObject(text, "The text of NativeSetUserInfo");
+  Json loggable = userInfo;
+  BlankSecrets(loggable);
+  Log::Info("NativeSetUserInfo{}", loggable.dump());
+  TambrelAppEnvironment::SetUserInfo(userInfo);
+  RunSlot(_onUserInfoUpdated);
+}
+
+void TambrelSystem::NativeShowRewardVideoAd(const std::string& text) {
+  Log::Info("NativeShowRewardVideoAd - {}", text);
+  const Json result = ParseObject(text, "The text of NativeShowRewardVideoAd");
+  RunSlot(_showRewardVideoCallback, RequiredInt(result, "isSuccess"),
+          TextField(result, "channel").value_or(""));
+}
+
+void TambrelSystem::NativeShowRewardWindow(const std::string& text) {
+  Log::Info("NativeShowRewardWindow - {}", text);
+  const Json reward = ParseObject(text, "The text of NativeShowRewardWindow");
+  RunSlot(_showRewardWindowCallback, RequiredInt(reward, "rewardCashAmount"),
+          TextField(reward, "rewardCashFormat").value_or(""));
+}
+
+bool TambrelSystem::OnMessage(const std::string& message, const std::string& text) {
+  if (message == "NativeSetUserInfo") {
+    NativeSetUserInfo(text);
+  } else if (message == "NativeShowRewardVideoAd") {
+    NativeShowRewardVideoAd(text);
+  } else if (message == "NativeShowRewardWindow") {
+    NativeShowRewardWindow(text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace fp::TambrelApp
