@@ -65,7 +65,7 @@ void RegisterSkillCombinations() {
     AddParticles(root, kOverBoard + 2, {
         After(0.4, Gathering(24, 380, SkillColors(), 0.48)),
         After(kClimax, Rays(1500, kYellow.light, 0.9)), After(kClimax, Wave(1300, kWhite, 0.7)),
-        After(kClimax, Streaks(20, 420, SkillColors())), After(kClimax, Flash(1500, kWhite, 0.45))});
+        After(kClimax, Streaks(20, 420, SkillColors())), After(kClimax, Flash(1300, kYellow.light.WithAlpha(0.7), 0.35))});
   });
   Register("FX/Skill/fx_4skill_ball", kOverBoard, {
       Wave(110, kYellow.light), Debris("Particle/star", 4, {16, 26}, SkillColors(), 380)});

@@ -22,7 +22,7 @@ void RegisterWaitingProps() {
        .even = true, .orbit = 180, .size = 22, .grow = {0, 1, 1, 0}, .spin = 120,
        .colors = Rainbow(), .fade = {1}}});
   Register("FX/Prop/fx_mofa_light", kBehindBubble, {
-      {.sprite = "Kit/rays", .rate = 1, .warm = true, .life = 2, .size = 290, .spin = 30,
+      {.sprite = "Kit/rays", .rate = 1, .warm = true, .life = 2, .size = 250, .spin = 30,
        .colors = {kYellow.light}, .fade = {0, 1, 0}, .blend = Blend::Additive}});
 }
 
@@ -39,7 +39,8 @@ std::vector<Emitter> Explosion() {
   return {
       After(0.12, Smoke(12, 150, Rgb(0x5a4878, 0.85))),
       {.sprite = "Particle/puff", .burst = 16, .life = {0.4, 0.6}, .speed = {200, 760}, .drag = 6.5,
-       .size = {80, 130}, .grow = {0.5, 1, 0.9, 0.3}, .turn = {0, 360}, .tint = Burning()},
+       .size = {80, 130}, .grow = {0.5, 1, 0.9, 0.3}, .turn = {0, 360},
+       .colors = {kWhite, Rgb(0xffb080), Rgb(0xffe0b0)}, .tint = Burning()},
       Wave(460, kYellow.light, 0.45), Streaks(14, 220, {kYellow.light, kWhite}),
       Debris("Particle/chip", 12, {12, 22}, {Rgb(0x4b4080)}, 720), Flash(480, kYellow.light, 0.3)};
 }

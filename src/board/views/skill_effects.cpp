@@ -44,12 +44,12 @@ void RegisterAura(const std::string& name, std::vector<Emitter> behind, std::vec
 
 void RegisterAuras() {
   RegisterAura("zap", {Halo(140, kYellow.body)}, {
-      {.sprite = "Particle/bolt", .rate = 16, .warm = true, .life = {0.12, 0.22},
-       .radius = {26, 33}, .size = {36, 50}, .turn = {70, 110}, .aligned = true,
-       .colors = {kYellow.light, kWhite}}});
+      {.sprite = "Particle/bolt", .burst = 4, .repeat = 0.13, .warm = true, .life = {0.14, 0.2},
+       .radius = {29, 36}, .size = {44, 60}, .turn = {65, 115}, .aligned = true,
+       .colors = {kYellow.light, kWhite, kYellow.body}, .fade = {1, 1, 0.4}}});
   RegisterAura("fire", {
       Halo(140, kEmber),
-      {.sprite = "Particle/flame", .rate = 30, .warm = true, .life = {0.4, 0.6}, .radius = {20, 27},
+      {.sprite = "Particle/flame", .rate = 44, .warm = true, .life = {0.4, 0.6}, .radius = {24, 30},
        .angle = {-20, 200}, .speed = 14, .gravity = -240, .size = {32, 44}, .grow = {0.8, 1, 0.3},
        .tint = Burning()}}, {
       {.sprite = "Particle/dot", .rate = 6, .warm = true, .life = 0.8, .radius = {14, 30},
@@ -77,7 +77,8 @@ std::vector<Emitter> Blaze() {
   const auto ring = [](float delay, int flames, float radius) -> Emitter {
     return {.sprite = "Particle/flame", .burst = flames, .delay = delay, .life = {0.4, 0.6},
             .radius = {radius - 45, radius - 20}, .even = true, .speed = {120, 240}, .drag = 5,
-            .gravity = -320, .size = {64, 100}, .grow = {0.5, 1, 0.8, 0.2}, .tint = Burning()};
+            .gravity = -320, .size = {56, 104}, .grow = {0.5, 1, 0.8, 0.2}, .turn = {-25, 25},
+            .colors = {kWhite, Rgb(0xffa070), Rgb(0xffd8a0)}, .tint = Burning()};
   };
   return {
       After(0.7, Smoke(10, 130, Rgb(0x4a3050, 0.55))),
@@ -92,7 +93,7 @@ std::vector<Emitter> Blaze() {
 std::vector<Emitter> Frost() {
   return {
       Smoke(9, 96, Rgb(0xdff6ff, 0.7)), Wave(290, kBlue.light, 0.5),
-      {.sprite = "Board/icicle", .burst = 6, .life = 0.6, .radius = 8, .even = true, .size = 44,
+      {.sprite = "Board/icicle", .burst = 6, .life = 0.6, .even = true, .size = 46,
        .grow = {0.3, 1.1, 1, 1, 1, 1}, .aligned = true, .fade = {1, 1, 1, 1, 0}},
       {.sprite = "Board/icicle", .burst = 6, .life = 0.55, .radius = 8, .angle = {30, 390},
        .even = true, .size = 28, .grow = {0, 1.1, 1, 1, 1}, .aligned = true, .fade = {1, 1, 1, 0}},
@@ -128,7 +129,7 @@ std::vector<Emitter> Dye(const Hue& hue) {
   const auto splats = [&hue](float delay, float radius) -> Emitter {
     return {.sprite = "Board/splat", .burst = 6, .delay = delay, .life = 0.6, .radius = radius,
             .angle = {-30, 330}, .even = true, .size = {66, 80}, .grow = {0.2, 1.1, 1, 1, 1},
-            .turn = {0, 360}, .colors = {hue.body, hue.light}, .fade = {1, 1, 0.8, 0}};
+            .turn = {0, 360}, .colors = {Lerp(hue.body, hue.light, 0.3f)}, .fade = {1, 1, 0.8, 0}};
   };
   return {Wave(330, hue.light, 0.5), splats(0, 64), splats(0.1, 128),
           {.sprite = "Particle/drop", .burst = 18, .life = {0.4, 0.7}, .speed = {300, 700},

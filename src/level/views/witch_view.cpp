@@ -59,7 +59,7 @@ constexpr Stance kLeaping  {   2,   5, 128,  -22,  128, 1.08,  36, 2.2};
 constexpr Stance kWaving   {   3,   8,  70,  -20,  124, 1.03,   8, 1.4};
 constexpr Stance kFretting {   2,   4,  14,  -38,  -62, 0.97,   0, 0.4};
 constexpr Stance kSlumped  {  -4, -11,  14, -128,    8, 0.92,   0, 0};
-constexpr Stance kWailing  {   3,   7,  30, -122, -128, 0.94,   0, 0};
+constexpr Stance kWailing  {   3,   7,  30, -122, -196, 0.94,   0, 0};
 // clang-format on
 
 // Her hat, hair and cape trail behind her lean.
@@ -79,7 +79,7 @@ Clip Through(Clip clip, std::initializer_list<Stance> stances, const Timing& tim
       .Scale("shadow", row([](auto& s) { return 1 - s.lift / 110; }), timing)
       .Turn("left leg", row([](auto& s) { return -s.lift * 0.7f; }), timing)
       .Turn("right leg", row([](auto& s) { return s.lift * 0.7f; }), timing)
-      .Turn("hat tip", row([](auto& s) { return -s.lean * 1.6f + (1 - s.height) * 130; }), timing)
+      .Turn("hat tip", row([](auto& s) { return -s.lean * 0.8f + (1 - s.height) * 50; }), timing)
       .Turn("cape", row([](auto& s) { return s.lean * 0.6f; }), timing)
       .Turn("left bunch", row([](auto& s) { return -s.lift * 0.8f - s.head; }), timing)
       .Turn("right bunch", row([](auto& s) { return s.lift * 0.8f - s.head; }), timing)
@@ -97,7 +97,7 @@ std::vector<float> Swings(int count, float from, float to) {
 Clip Breathe(Clip clip, int breaths) {
   return clip.ScaleY("body", Swings(breaths, 1, 1.03f))
       .Turn("head", Swings(breaths, 0, 1.5f))
-      .Turn("hat tip", Swings(breaths, 0, 7))
+      .Turn("hat tip", Swings(breaths, -2, 3))
       .Turn("wand arm", Swings(breaths, 0, 4))
       .Turn("free arm", Swings(breaths, 0, -4))
       .Turn("left bunch", Swings(breaths, 0, -5))
@@ -180,14 +180,14 @@ void AddTurn(Rig& rig, const Mood& mood, bool anxious) {
 
   Clip lively = Through(add(mood.lively, 1.3),
                         {idle, kCrouching, kLeaping, kCrouching, kLeaping, kCrouching, idle});
-  Face(lively, anxious ? "open" : "glad", "laugh").MoveY("hat", {0, 0, 12, -2, 12, -2, 0});
+  Face(lively, anxious ? "open" : "glad", "laugh").MoveY("hat", {0, 0, 7, -2, 7, -2, 0});
 }
 
 void AddEndings(Rig& rig) {
   Face(Through(rig.Add("happy", 1.4), {kCrouching, kLeaping, kCrouching, kLeaping, kCrouching}),
        "glad", "laugh")
       .Turn("witch", {0, 7, 0, -7, 0})
-      .MoveY("hat", Swings(2, 0, 14))
+      .MoveY("hat", Swings(2, 0, 7))
       .Turn("glint", {0, 360}, {.ease = Ease::Linear});
 
   // It is played once, so it sobs for as long as anyone will watch.
