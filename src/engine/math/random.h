@@ -28,6 +28,11 @@ class Random {
   // From `min` up to but not including `max`; `min` when the range is empty.
   static int Range(int min, int max);
   static float Between(float min, float max);
+  // One of the items, of which there must be some.
+  template <class Items>
+  static const auto& Pick(const Items& items) {
+    return items[Range(0, static_cast<int>(items.size()))];
+  }
   static Vec3 InsideUnitSphere();
   // A unique identifier in the usual 8-4-4-4-12 form.
   static std::string Uuid();

@@ -1,0 +1,170 @@
+// How a level is won or lost, and what a win leaves in the records.
+#include "board/level_manager.h"
+#include "board/ready_bubble_controller.h"
+#include "board/remove_control.h"
+#include "engine/system/log.h"
+#include "framework/core/audio/audio_play_manager.h"
+#include "framework/core/record_manager.h"
+#include "framework/player/map_data.h"
+#include "framework/player/user_data.h"
+#include "framework/ui/ui_manager.h"
+#include "level/game_scene.h"
+#include "platform/host/android_manager.h"
+#include "platform/host/player_prefs_manager.h"
+#include "platform/host/tambrel_bridge.h"
+#include "platform/host/tambrel_controller.h"
+
+namespace fp {
+namespace {
+
+constexpr int kWidestSwing = 5, kSwingStep = 2;
+constexpr float kSlideSeconds = 0.8f;
+
+void HideBanner() { TambrelController::GameToggleBanner(false, "game_start_hide"); }
+
+void CountWinForWithdrawTasks() {
+  using Key = TAMBRELPLAYERPRFEFTYPE;
+  PlayerPrefsManager::AddOne(Key::TOTALPASSLEVELCOUNT);
+  Log::Info("Levels won: {}", PlayerPrefsManager::GetData(Key::TOTALPASSLEVELCOUNT));
+  PlayerPrefsManager::SetData(Key::TOTALATACTHLEVELCOUNT, UserData::Instance().GetPassLevel());
+}
+
+void MoveOnFrom(int level) {
+  UserData& user = UserData::Instance();
+  if (user.GetPassLevel() < level) {
+    user.AddPassLevel();
+    RecordManager::SaveRecord("UserData", "ChestCount",
+                              RecordManager::GetIntRecord("UserData", "ChestCount", 0) + 1);
+  }
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetNowSelectLevel(levels.GetNowSelectLevel() + 1);
+  user.OpenProps(user.GetPassLevel());
+  MapData::Instance().GoNextMap();
+}
+
+}  // namespace
+
+bool GameScene::GetGameWin() { return iHarvestNum >= iTargetNum; }
+
+void GameScene::PlayGameWin() {
+  if (iHarvestNum - iNowMoveTargetNum < iTargetNum || std::exchange(isPlayGameWin, true)) return;
+  GameWinFallBall();
+}
+
+void GameScene::GameWinFallBall() {
+  Log::Info("    Victory drop   ");
+  AudioPlayManager::PlaySFX2D("FireworkBurst");
+  SwitchoverElfAni("happy", /*bLoop=*/true);
+  const std::vector<Ref<BubbleObj>> bubbles = GameManager::Instance->GetBubbleArray();
+  for (BubbleObj& bubble : std::vector(bubbles.rbegin(), bubbles.rend())) {
+    if (bubble.IsIdle()) bubble.RemoveBubble();
+  }
+  StartRoutine(GameWinShoot());
+  TambrelBridge::THIS().OnLevelWin(LevelManager::Instance().GetNowSelectLevel());
+}
+
+Routine GameScene::GameWinShoot() {
+  ReadyBubbleController::Instance->RemoveReadyBubble();
+  AndroidManager::Instance().UpLevelData("win");
+  for (int number = 1; MoveNum > 0; ++number) {
+    --MoveNum;
+    ShowMoves();
+    FireBonusShot(number);
+    co_await Seconds(0.1f);
+  }
+  while (GameManager::Instance->IsAnythingFalling()) co_await Seconds(0.1f);
+  while (GameManager::Instance->IsAnythingPopping()) co_await Seconds(0.1f);
+  co_await Seconds(0.8f);
+
+  ClearScenery();
+  AndroidManager::Instance().ShowInterstitialAd();
+  ShowPanel(WinPanel, {});
+  Guarded([this] { SaveUserData(); });
+}
+
+void GameScene::FireBonusShot(int number) {
+  const std::string key = GameManager::Instance->GetRandomKey();
+  BubbleObj& bubbleObj = ReadyBubbleController::Instance->FetchAtLauncher();
+  bubbleObj.Init({.key = key, .isReadyBubble = true});
+
+  int& swing = iiOverShootBubbleCountIndex;
+  bool& rising = biiOverShootBubbleCountIndexstate;
+  if (std::abs(swing) >= kWidestSwing) rising = swing < 0;
+  bubbleObj.GameOverShootBubble(swing, number);
+  swing += rising ? kSwingStep : -kSwingStep;
+}
+
+void GameScene::SaveUserData() {
+  const int level = LevelManager::Instance().iNowLevel;
+  HideBanner();
+  CountWinForWithdrawTasks();
+  TambrelController::OnLevelWin();
+  UserData::Instance().AddLoveCount(1);
+
+  const std::string starKey = "LevelStar_" + std::to_string(level);
+  BeforeStar = RecordManager::GetIntRecord("LevelData", starKey, 0);
+  RecordManager::SaveRecord("LevelData", "LevelScore_" + std::to_string(level), gameScore);
+  if (gameStar >= BeforeStar) RecordManager::SaveRecord("LevelData", starKey, gameStar);
+  if (level <= MapData::iMaxLevelID) MoveOnFrom(level);
+}
+
+bool GameScene::IsSettled() const {
+  const GameManager& board = GameManager::Instance;
+  return !IsShotFlying() && !RemoveControl::Instance().isCheckRemove &&
+         !board.IsAnythingFalling() && !board.IsAnythingPopping() && iNowMoveTargetNum == 0 &&
+         iNowMoveTextNum == 0;
+}
+
+Routine GameScene::CheckGameLose() {
+  if (std::exchange(isCheckGameLose, true)) co_return;
+  while (!GetGameWin() && !IsSettled()) co_await Seconds(0.02f);
+  if (GetGameWin()) co_return;
+
+  RemoveControl::Instance().CheckFall(RemoveControl::kNow);
+  if (MoveNum == 0) {
+    ReadyBubbleController::Instance->RemoveReadyBubble();
+    PlayGameLose();
+  }
+  isCheckGameLose = false;
+}
+
+void GameScene::PlayGameLose() {
+  Log::Info("   Failure requires purchase steps   ");
+  if (Template::Find(UIManager::TemplatePath("BuyBubbleMoveNumWindow"))) {
+    UIManager::OpenUIWindow("BuyBubbleMoveNumWindow");
+  }
+}
+
+void GameScene::BuyMoveCallBack(int MoveNum) {
+  OperationMove(MoveNum, /*isAdd=*/true, kShowCount);
+  BuyBubbleAnim();
+}
+
+void GameScene::BuyBubbleAnim() { SwitchoverElfAni("worry_to_static"); }
+
+void GameScene::GameLoseUI() {
+  HideBanner();
+  ClearScenery();
+  AndroidManager::Instance().ShowInterstitialAd();
+  AndroidManager::Instance().UpLevelData("fail");
+  ShowPanel(LosePanel, {});
+  TambrelBridge::THIS().OnLevelLost(LevelManager::Instance().GetNowSelectLevel());
+}
+
+// The witch is whisked off to the side, from where the panels bring her back.
+void GameScene::ClearScenery() {
+  tween::LocalMoveY(GameOverMove1, -16, kSlideSeconds);
+  tween::LocalMoveY(GameOverMove2, -16, kSlideSeconds);
+  const Vec2 stand = GameOverMove3->LocalPosition();
+  GameOverMove3->SetLocalPosition({stand.x - 8, stand.y}).SetYaw(180);
+  tween::LocalMoveY(GameOverMove3, stand.y + 15, 0.1f);
+  tween::AnchorMove(GameOverMoveUITop, {0, 100}, kSlideSeconds);
+  tween::AnchorMove(GameOverMoveUIDown, {0, -60}, kSlideSeconds);
+}
+
+void GameScene::ShowPanel(GameObject& panel, std::function<void()> onArrival) {
+  for (GameObject& each : {WinPanel, LosePanel}) each.SetActive(&each == &panel);
+  tween::AnchorMove(panel, {0, 0}, kSlideSeconds).OnComplete(std::move(onArrival));
+}
+
+}  // namespace fp
