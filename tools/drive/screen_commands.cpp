@@ -7,6 +7,8 @@
 #include "engine/scene/template.h"
 #include "engine/system/device.h"
 #include "engine/system/diagnostics.h"
+#include "framework/ui/ui_manager.h"
+#include "platform/pages/page_tag.h"
 
 namespace fp::drive {
 namespace {
@@ -22,11 +24,32 @@ Json Describe(const Seen& seen) {
   return object;
 }
 
+// Pages lie above every window.
+Json ShownWindows(std::vector<Seen> screen) {
+  Json names = Json::array();
+  for (const Ref<UIWindowBase>& window : UIManager::ShownWindows()) {
+    names.push_back(window->gameObject().name);
+  }
+  std::ranges::stable_sort(screen, {}, &Seen::depth);
+  for (const Seen& seen : screen) {
+    if (seen.object->tag == kPageTag) names.push_back(seen.object->name);
+  }
+  return names;
+}
+
 void Look(Session&, const Call&, Json& answer) {
+  const std::vector<Seen> screen = SeeScreen();
   answer["scene"] = Scenes::Current();
-  answer["windows"] = Json::array();
+  answer["windows"] = ShownWindows(screen);
   answer["objects"] = Json::array();
-  for (const Seen& seen : SeeScreen()) answer["objects"].push_back(Describe(seen));
+  for (const Seen& seen : screen) answer["objects"].push_back(Describe(seen));
+}
+
+void Open(Session&, const Call& call, Json&) {
+  if (!Template::Find(UIManager::TemplatePath(call.Text(0)))) {
+    throw std::runtime_error("there is no window called " + call.Text(0));
+  }
+  UIManager::OpenUIWindow(call.Text(0));
 }
 
 void Png(Session&, const Call& call, Json&) {
@@ -49,6 +72,7 @@ void Stats(Session&, const Call&, Json& answer) {
 std::vector<Command> ScreenCommands() {
   return {
       {"look", "lists the scene, the windows and all that is visible", Look},
+      {"open WINDOW", "opens a window by its class name", Open},
       {"png FILE...", "draws the current frame", Png},
       {"stats", "lists the errors, missing resources and clipped texts since the start", Stats},
   };

@@ -22,7 +22,7 @@ constexpr int kMeasuringSize = 1000;
 FontFace& FontFace::For(char32_t character, Font preferred) {
   // In the order of Font. They stay open until the program ends.
   static auto& faces = *new std::array{
-      FontFace({"Fonts/latin.ttf", "Latn", 0.0175f, 1.2f}),
+      FontFace({"Fonts/latin.ttf", "Latn", 0.016f, 1.2f}),
       FontFace({"Fonts/devanagari.ttf", "Deva", 0.002f, 1.35f}),
       FontFace({"Fonts/chinese.ttc", "Hani", 0.017f, 1.3f}),
   };

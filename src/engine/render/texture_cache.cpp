@@ -66,6 +66,7 @@ void TextureCache::Load(const Texture& texture, Copy& copy) {
   if (copy.texture) SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, &width, &height);
   if (width != pixels->w || height != pixels->h) {
     copy.bytes = size_t{4} * pixels->w * pixels->h;
+    copy.charge = MemoryCharge(static_cast<int64_t>(copy.bytes));
     KeepWithinBudget();
     copy.texture =
         Own(SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));

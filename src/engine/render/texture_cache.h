@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/render/sprite.h"
+#include "engine/system/memory.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,6 +27,7 @@ class TextureCache {
   struct Copy {
     std::shared_ptr<SDL_Texture> texture;
     size_t bytes = 0;
+    MemoryCharge charge;
     int revision = 0;
     uint64_t lastFrame = 0;
   };

@@ -147,10 +147,7 @@ void Window::Handle(const SDL_Event& event) {
       Input::FeedWheel(event.wheel.preciseY);
       break;
     case SDL_KEYDOWN:
-      for (const auto& [code, key] : kKeys) {
-        const bool counts = !event.key.repeat || key == Key::Backspace;
-        if (code == event.key.keysym.sym && counts) Input::FeedKey(key);
-      }
+      PressKey(event);
       break;
     case SDL_TEXTINPUT:
       Input::FeedText(event.text.text);
@@ -164,6 +161,14 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       native_->backend.Reset();
       break;
+  }
+}
+
+void Window::PressKey(const SDL_Event& event) {
+  for (const auto& [code, key] : kKeys) {
+    if (code != event.key.keysym.sym || (event.key.repeat && key != Key::Backspace)) continue;
+    if (key == Key::Back && interceptBack && interceptBack()) continue;
+    Input::FeedKey(key);
   }
 }
 

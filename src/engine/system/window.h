@@ -24,8 +24,10 @@ class Window {
   // Shows whatever `draw` adds to the list.
   void Present(const std::function<void(DrawList&)>& draw);
 
-  // Hears of each press first, on the screen or off it; true keeps the press from the game.
+  // These hear first of each press, on the screen or off it, and of the back key. True keeps it
+  // from the game.
   std::function<bool(Vec2 screenPoint)> interceptPress;
+  std::function<bool()> interceptBack;
 
  private:
   struct Native;
@@ -43,6 +45,7 @@ class Window {
   Vec2 MouseToScreen(int x, int y) const;
   void Handle(const SDL_Event& event);
   void Press(Vec2 point);
+  void PressKey(const SDL_Event& event);
   void Touch(const SDL_Event& event);
 
   Vec2 content_;  // the screen and the strip

@@ -9,6 +9,7 @@ namespace {
 
 // In ems. Lines are centred on their capitals and digits, which is where the eye sees the middle.
 constexpr float kCapHeight = 0.7f;
+constexpr float kAfterRupee = 0.06f;  // the font lets the sign touch a digit
 constexpr float kShrinkStep = 0.97f;
 constexpr float kTolerance = 0.5f;  // by which a text may outgrow its box
 
@@ -86,6 +87,7 @@ void Measure(std::vector<Piece>& pieces) {
   for (Piece& piece : pieces) {
     FontFace& face = *piece.shape.face;
     if (piece.First() != '\n') piece.advance = face.Advance(piece.shape.characters);
+    if (piece.First() == U'₹') piece.advance += kAfterRupee;
     const bool kerns =
         !piece.IsBlank() && !IsDevanagari(piece.First()) && !IsChinese(piece.First());
     if (kerns && before && before->shape.face == &face) {
