@@ -17,7 +17,8 @@ void Help(Session&, const Call&, Json& answer) {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> all = [] {
     std::vector<Command> commands{{"help", "lists the commands", Help}};
-    for (const auto& topic : {TimeCommands(), PointerCommands(), ScreenCommands()}) {
+    for (const auto& topic :
+         {TimeCommands(), PointerCommands(), ScreenCommands(), LevelCommands()}) {
       commands.insert(commands.end(), topic.begin(), topic.end());
     }
     return commands;

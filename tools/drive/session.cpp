@@ -41,7 +41,7 @@ void Session::Step(float seconds) {
 }
 
 bool Session::RunUntil(const std::function<bool()>& done, float seconds) {
-  for (long frames = std::lround(seconds / kFrame); !done(); --frames) {
+  for (long frames = std::lround(seconds / frame); !done(); --frames) {
     if (frames <= 0 || Engine::QuitRequested()) return false;
     Step();
   }

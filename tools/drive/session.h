@@ -25,7 +25,8 @@ class Session {
   Json Run(std::string_view line);
 
   // For the commands. Points are the engine's: pixels from the bottom left.
-  void Step(float seconds = kFrame);
+  void Step() { Step(frame); }
+  void Step(float seconds);
   // False when `seconds` pass first, or the game quits.
   bool RunUntil(const std::function<bool()>& done, float seconds);
   // One frame each. While the pointer is down, Press drags it.
@@ -35,6 +36,8 @@ class Session {
   void Tap(Vec2 point);
   // The sounds played since this was last asked.
   std::vector<std::string> TakeSounds();
+
+  float frame = kFrame;  // seconds
 
  private:
   std::vector<std::string> sounds_;

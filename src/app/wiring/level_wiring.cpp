@@ -1,11 +1,31 @@
 #include "app/wiring/wiring.h"
-#include "engine/scene/template.h"
-#include "framework/startup/game_entry.h"
+#include "board/level_manager.h"
+#include "framework/player/level_progress.h"
+#include "level/game_scene.h"
+#include "level/views/game_scene_view.h"
+#include "level/views/level_effects.h"
+#include "platform/host/platform_hooks.h"
 
 namespace fp {
+namespace {
+
+class Progress : public LevelProgress {
+  int SelectedLevel() override { return LevelManager::Instance().GetNowSelectLevel(); }
+};
+
+class Facts : public LevelFacts {
+  int PlayedLevel() override { return LevelManager::Instance().GetNowLevel(); }
+  int ShotCount() override { return LevelManager::Instance().AllBubbleCount; }
+  int MovesLeft() override { return GameScene::Instance ? GameScene::Instance->MoveNum : 0; }
+};
+
+}  // namespace
 
 void WireLevel() {
-  Scenes::Register(GameEntry::GameScene, [] {});
+  RegisterLevelEffects();
+  RegisterGameScene();
+  LevelProgress::hook.Connect(std::make_unique<Progress>());
+  LevelFacts::hook.Connect(std::make_unique<Facts>());
 }
 
 }  // namespace fp

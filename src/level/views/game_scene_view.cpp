@@ -5,7 +5,6 @@
 
 #include "board/layers.h"
 #include "board/level_manager.h"
-#include "board/views/board_effects.h"
 #include "board/views/board_views.h"
 #include "engine/animation/camera_shake.h"
 #include "engine/render/camera.h"
@@ -13,7 +12,6 @@
 #include "framework/startup/game_entry.h"
 #include "level/game_scene.h"
 #include "level/views/backdrop_view.h"
-#include "level/views/level_effects.h"
 
 namespace fp {
 namespace {
@@ -81,11 +79,6 @@ void BuildGameScene() {
 
 }  // namespace
 
-void RegisterGameScene() {
-  RegisterBoardViews();
-  RegisterBoardEffects();
-  RegisterLevelEffects();
-  Scenes::Register(GameEntry::GameScene, BuildGameScene);
-}
+void RegisterGameScene() { Scenes::Register(GameEntry::GameScene, BuildGameScene); }
 
 }  // namespace fp

@@ -8,7 +8,6 @@ namespace fp {
 
 class GameScene;
 
-// Also registers every template that a level's board and effects need.
 void RegisterGameScene();
 
 // `camera` is the main camera's object.

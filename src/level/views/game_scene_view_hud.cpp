@@ -32,29 +32,29 @@ void BuildTopBar(GameScene& scene) {
   GameObject& bar = scene.topUI->AddChild("GameOverMoveUITop");
   bar.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, kTopBarHeight});
   scene.GameOverMoveUITop = bar;
-  AddStrip(bar, "Hud/top_bar", -12, kTopBarHeight + kTopBarSpare);
+  AddStrip(bar, "Kit/bar_top", -12, kTopBarHeight + kTopBarSpare);
 
-  kit::Panel(bar, "TargetWell", "Hud/well", {-265, 2}, {150, 40});
+  kit::Panel(bar, "TargetWell", "Kit/pill", {-265, 2}, {150, 40});
   scene.targetText = kit::Label(bar, "targetText", {-250, 2}, {100, 40}, kit::Outlined(28));
   scene.targetImg = AddImage(bar, "TargetImg", "Elf/envelope", {-326, 2});
   scene.targetImg->gameObject().SetScale(0.4f);
 
-  GameObject& stars = kit::Panel(bar, "StarBar", "Hud/well", {-4, 2}, {kStarBarWidth + 14, 40});
-  scene.scoreProgress = AddImage(stars, "scoreProgress", "Hud/progress");
+  GameObject& stars = kit::Panel(bar, "StarBar", "Kit/pill", {-4, 2}, {kStarBarWidth + 14, 40});
+  scene.scoreProgress = AddImage(stars, "scoreProgress", "Kit/fill_long", {}, {kStarBarWidth, 26});
   scene.startImg1 = AddStar(stars, "startImg1", 0.25f);
   scene.startImg2 = AddStar(stars, "startImg2", 0.65f);
   scene.startImg3 = AddStar(stars, "startImg3", 1);
   scene.fx_ui_goalStarObj = Template::Load("FX/GameScene/fx_ui_goalStar");
   scene.fx_goalstar_lightObj = Template::Load("FX/GameScene/fx_goalstar_light");
 
-  kit::Panel(bar, "ScoreWell", "Hud/well", {270, 2}, {156, 40});
+  kit::Panel(bar, "ScoreWell", "Kit/pill", {270, 2}, {156, 40});
   scene.scoreText = kit::Label(bar, "scoreText", {270, 2}, {136, 40}, kit::Outlined(28));
 }
 
 void BuildBottomBar(GameScene& scene) {
   GameObject& bar = scene.topUI->AddChild("GameOverMoveUIDown", {0, kBottomBarHeight / 2});
   scene.GameOverMoveUIDown = bar.SetAnchors({0, 0}, {1, 0}).SetSizeDelta({0, kBottomBarHeight});
-  AddStrip(bar, "Hud/bottom_bar", 0, kBottomBarHeight + 4);
+  AddStrip(bar, "Kit/bar_bottom", 0, kBottomBarHeight + 4);
 
   kit::RoundButton(bar, "PauseButton", kit::Pink, {-308, -2}, 64)
       .WithIcon("Icon/pause")
