@@ -1,9 +1,16 @@
 #include "app/wiring/wiring.h"
+#include "engine/scene/template.h"
+#include "meta/map/level_scene.h"
+#include "meta/views/map_views.h"
 
 namespace fp {
 
-void WireMeta() {}
+void WireMeta() { RegisterMapViews(); }
 
-void ShowLevelMap() {}
+// The map is built only now, since its looks depend on the account and the player's progress.
+void ShowLevelMap() {
+  if (!LevelScene::Instance) Instantiate(kMapScreenTemplate);
+  LevelScene::Instance->Init();
+}
 
 }  // namespace fp

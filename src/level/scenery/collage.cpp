@@ -73,7 +73,7 @@ Color Lighter(Color color, float amount) { return Lerp(color, Rgb(0xfffff0, colo
 
 Color Darker(Color color, float amount) {
   // Multiplying by itself deepens a colour where mixing in ink alone would turn it grey.
-  return Lerp(color, color * color.WithAlpha(1) * Rgb(0x8c80b4), amount);
+  return Lerp(color, (color * color * color * Rgb(0xb498c8)).WithAlpha(color.a), amount);
 }
 
 void PaintStamps(const Painter& painter, std::span<const Stamp> stamps) {

@@ -48,7 +48,7 @@ class Backdrop {
     }
     if (!light.orb.empty()) {
       // Low and on the right, clear of the board and of the witch.
-      const Vec2 orb{random_.Between(190, 240), random_.Between(-140, -90)};
+      const Vec2 orb{random_.Between(190, 240), random_.Between(-90, -50)};
       stamps_.push_back(SceneryStamp("glow", orb, 3.6f, Rgb(0xfff2c8, 0.6f)).Moving(Motion::Pulse));
       stamps_.push_back(SceneryStamp(light.orb, orb, 1, Rgb(0xfff6d8)));
     }
@@ -129,7 +129,7 @@ class Backdrop {
   void AddGround() {
     const Color ground = theme_.colors.ground;
     // The rise ends in this shade of its tint, which carries on down the tallest screen.
-    const Color foot = ground * Rgb(0x666c90);
+    const Color foot = ground * Rgb(0x7c74b4);
     AddSkyline("ground", {0, kCrest}, {1, 1}, ground);
     stamps_.push_back(FlatStamp({kExtent.min, {kExtent.max.x, kCrest - 284}}, foot));
     for (int i = 0; i < 26; ++i) {

@@ -1,0 +1,73 @@
+#include "meta/map/level_map_manage.h"
+
+#include "engine/system/device.h"
+#include "engine/ui/image.h"
+#include "framework/core/util.h"
+#include "framework/player/map_data.h"
+#include "framework/player/user_data.h"
+#include "meta/map/level_avatar.h"
+#include "meta/map/level_scene.h"
+#include "platform/client/tambrel_app_environment.h"
+#include "platform/host/remote_config_controller.h"
+#include "platform/host/tambrel_app_interaction.h"
+
+namespace fp::Common {
+namespace {
+
+constexpr Vec2 kDecorationLift{0, 0.6f};
+constexpr Vec2 kOutOfSight{999, 999};
+
+bool ShowsDecorations() {
+  return !TambrelAppEnvironment::isFake &&
+         (RemoteConfigController::remote_home_level_entrance_decoration != 0 || Device::IsEditor());
+}
+
+}  // namespace
+
+void LevelMapManage::Awake() {
+  Instance = this;
+  if (TambrelAppEnvironment::isOversea)
+    decorationPicture_ = Util::GetResourcesSprite("Icon/redpig");
+}
+
+void LevelMapManage::OnEnable() {
+  TambrelAppInteraction::GameLogEvent("custom_enter_game_map", "");
+}
+
+void LevelMapManage::iStart() {
+  UserData::Instance().LoadNowPassLevelNumber();
+  InitLevelMap();
+}
+
+void LevelMapManage::InitLevelMap() {
+  const std::vector<Ref<GameObject>> children = levelButtons->Children();
+  lstLevelBt.clear();
+  lstLevelBt.reserve(MapData::iMaxLevelID);
+  for (int level = 1; level <= MapData::iMaxLevelID; ++level) {
+    GameObject& button = *lstLevelBt.emplace_back(children.at(level - 1));
+    if (level % kLevelsPerBox == 0 && ShowsDecorations()) Decorate(button);
+    Dress(button, level, Owned(*this, [this, level] { PlayLevel(level); }));
+  }
+}
+
+void LevelMapManage::Decorate(const GameObject& button) {
+  GameObject& decoration = redEnvelope.Instantiate(levelButtons);
+  decoration.SetPosition(button.Position() + kDecorationLift).SetActive(true);
+  decoration.GetInChildren<LevelAvatar>()->StartFloatingAnimation();
+  if (!decorationPicture_) return;
+  Image& picture = *decoration.FindChild("Image")->Get<Image>();
+  picture.sprite = decorationPicture_;
+  picture.SetNativeSize();
+}
+
+void LevelMapManage::PlayLevel(int level) {
+  OfferLevel(level);
+  if (const Ref<GameObject> finger = LevelScene::FindGuideFinger())
+    finger->SetPosition(kOutOfSight);
+}
+
+GameObject& LevelMapManage::getCurrentLevelObject() const {
+  return *lstLevelBt.at(std::min<int>(UserData::Instance().GetPassLevel(), lstLevelBt.size() - 1));
+}
+
+}  // namespace fp::Common

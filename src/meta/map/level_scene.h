@@ -1,0 +1,83 @@
+// The map screen: it opens the map on the next level, keeps the side buttons up to date and opens
+// their windows.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/core/delegate.h"
+
+namespace fp {
+
+class ScrollView;
+class Text;
+
+class LevelScene : public Component {
+ public:
+  static inline Ref<LevelScene> Instance;
+
+  // Start-up calls this once each time the map opens.
+  void Init();
+  void Init2();
+
+  void SetLotterTime();
+  void InitBoxSlider();
+  void InitLanguage();
+  // `mapindex` counts from 0.
+  void InitMapName(int mapindex);
+  void ReceviceJinzhuGoldChange(const Arguments& objs = {});
+  void ReceviceGoldChange(const Arguments& objs = {});
+
+  // Points the finger at the next level or, for `isBox`, at the next one with a mystery box.
+  void GuideFinger(bool isBox);
+  static Ref<GameObject> FindGuideFinger();
+  // The button of the next level with a mystery box.
+  GameObject& getCurrentLevelObject() const;
+
+  void ShowLodingUI();
+  void HideLoadingUI();
+  // Shows a full piggy bank, once.
+  Routine OpenJinzu();
+
+  void ClickSignDay();
+  void ClickSettIng();
+  void ClickLotter();
+  void ClickBuyGold();
+  void ClickJinzu();
+  void ClickBox();
+  void OnClickBox();
+  void CDkey();
+  void ClickRateUs();
+  void ClickContinuousWin();
+  void ChangeScene();
+  void BackMapLayer() {}
+  void ComeNextMapLayer() {}
+
+  Ref<GameObject> LodingUI;
+  Ref<GameObject> SignBtnObj, SignHongdian;
+  Ref<GameObject> LotterBtnObj, LotterImage;  // the wheel while it is ready, and while it rests
+  Ref<Text> LotterTime;
+  Ref<GameObject> jinzuHongdian;
+  Ref<Text> jinzuGold;
+  Ref<Text> MapName, MapLevel;
+  Ref<Text> SignText, LotterText, SettingText;
+  Ref<GameObject> ScrollView;  // the content, anchored by its bottom edge
+  Ref<fp::ScrollView> ScrollRect;
+  Ref<GameObject> LevelAvatar;
+  Ref<GameObject> BoxOpen;   // child 2 holds its text
+  Ref<GameObject> BoxClose;  // child 2 holds the fill, child 3 the count
+
+ private:
+  void Awake() override { Instance = this; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  void UpdateSignReminder();
+  // The height of the content at which `button` is a little below the middle of the screen.
+  float ScrollHeightFor(const GameObject& button) const;
+  void ScrollTo(float height);
+  Routine IEShowLodingUI();
+
+  RoutineId loadingCover_ = 0;
+};
+
+}  // namespace fp

@@ -1,0 +1,13 @@
+// How the top bar looks.
+#pragma once
+
+namespace fp {
+
+class TopUIWindow;
+
+// From the top of the screen to the bar's gold edge, with the room for a notch.
+float TopBarHeight();
+
+void BuildTopBar(TopUIWindow& window);
+
+}  // namespace fp
