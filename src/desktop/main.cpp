@@ -3,8 +3,11 @@
 #include <cstdio>
 
 #include "desktop/device_setup.h"
+#include "desktop/phone.h"
+#include "desktop/screens/host_screens.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
+#include "engine/net/http.h"
 #include "engine/render/stage.h"
 #include "engine/system/frame_pacer.h"
 #include "engine/system/window.h"
@@ -12,19 +15,35 @@
 namespace fp {
 namespace {
 
-void Play(const LaunchOptions& options) {
-  SetUpDevice(options);
-  Window window("Flinderpop", 0);
-  AudioDevice::Open();
+void RunInWindow(const LaunchOptions& options, Window& window) {
+  HostScreens screens;
+  const Phone phone(options, screens);
+  if (phone.host()) screens.Attach(*phone.host());
+  window.interceptPress = [&screens](Vec2 point) { return screens.Press(point); };
+  window.interceptBack = [&screens] { return screens.Back(); };
 
   FramePacer pacer;
   while (!Engine::QuitRequested()) {
     const float seconds = pacer.Wait();
     if (!window.PollEvents()) break;
-    Engine::Step(seconds);
-    window.Present([](DrawList& list) { Stage::Draw(list); });
+    screens.Update(seconds);
+    if (screens.GameWaits()) {
+      Http::Advance();
+    } else {
+      Engine::Step(seconds);
+    }
+    window.Present([&screens](DrawList& list) {
+      Stage::Draw(list);
+      screens.Draw(list);
+    });
   }
-  Engine::Shutdown();
+}
+
+void Play(const LaunchOptions& options) {
+  SetUpDevice(options);
+  Window window("Flinderpop", options.editor ? 0 : HostScreens::StripHeight());
+  AudioDevice::Open();
+  RunInWindow(options, window);
   AudioDevice::Close();
 }
 

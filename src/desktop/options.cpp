@@ -39,11 +39,10 @@ void AddSharedOptions(CLI::App& app, LaunchOptions& options) {
   const auto setSwitches = [&options](const std::vector<std::string>& settings) {
     for (const std::string& setting : settings) {
       const auto [name, text] = SplitAt(setting, '=');
-      const std::optional<int> value = WholeNumber(text);
-      if (name.empty() || !value) {
-        throw CLI::ValidationError("--switch", setting + " is not NAME=VALUE with a whole number");
+      if (name.empty() || name == setting) {
+        throw CLI::ValidationError("--switch", setting + " is not NAME=VALUE");
       }
-      options.switches[name] = *value;
+      options.switches[name] = text;
     }
   };
 

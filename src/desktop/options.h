@@ -21,7 +21,7 @@ struct LaunchOptions {
   std::string country = "us";
   bool fake = false;
   int width = 720, height = 1280;
-  std::map<std::string, int> switches;
+  std::map<std::string, std::string> switches;  // the host answers with texts
   bool editor = false;
   std::string platformFile;  // empty: the local platform
 

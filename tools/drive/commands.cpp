@@ -18,7 +18,7 @@ const std::vector<Command>& AllCommands() {
   static const std::vector<Command> all = [] {
     std::vector<Command> commands{{"help", "lists the commands", Help}};
     for (const auto& topic :
-         {TimeCommands(), PointerCommands(), ScreenCommands(), LevelCommands()}) {
+         {TimeCommands(), PointerCommands(), ScreenCommands(), HostCommands(), LevelCommands()}) {
       commands.insert(commands.end(), topic.begin(), topic.end());
     }
     return commands;

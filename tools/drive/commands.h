@@ -22,6 +22,7 @@ struct Command {
 std::vector<Command> TimeCommands();
 std::vector<Command> PointerCommands();
 std::vector<Command> ScreenCommands();
+std::vector<Command> HostCommands();
 std::vector<Command> LevelCommands();
 
 // A line, matched with its command's usage.

@@ -14,12 +14,13 @@ namespace fp::drive {
 
 Session::Session(const LaunchOptions& options) {
   SetUpDevice(options);
+  phone_.emplace(options, hostFront_);
   AudioSource::SetPlayListener([this](const std::string& name) { sounds_.push_back(name); });
   Step();
 }
 
 Session::~Session() {
-  Engine::Shutdown();
+  phone_.reset();
   AudioSource::SetPlayListener({});
 }
 

@@ -5,7 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
-#include "desktop/options.h"
+#include "desktop/host/recording_front.h"
+#include "desktop/phone.h"
 #include "engine/math/vector.h"
 
 namespace fp::drive {
@@ -36,12 +37,16 @@ class Session {
   void Tap(Vec2 point);
   // The sounds played since this was last asked.
   std::vector<std::string> TakeSounds();
+  RecordingFront& hostFront() { return hostFront_; }
+  Phone& phone() { return *phone_; }
 
   float frame = kFrame;  // seconds
 
  private:
   std::vector<std::string> sounds_;
   bool held_ = false;
+  RecordingFront hostFront_;
+  std::optional<Phone> phone_;
 };
 
 }  // namespace fp::drive
