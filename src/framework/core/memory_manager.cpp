@@ -11,6 +11,7 @@
 #include "framework/core/resource_manager.h"
 #include "framework/data/data_manager.h"
 #include "framework/events/global_event.h"
+#include "framework/ui/ui_manager.h"
 
 namespace fp {
 namespace {
@@ -67,6 +68,8 @@ void MemoryManager::WatchHeap() {
 void MemoryManager::FreeMemory() {
   GlobalEvent::DispatchEvent(MemoryEvent::FreeMemory);
   GameObjectManager::CleanPool_New();
+  UIManager::DestroyAllHideUI();
+  AudioClip::UnloadUnused();
   AudioClip::UnloadUnused();
   FreeHeapMemory();
 }

@@ -18,7 +18,7 @@ class MemoryManager {
  public:
   static void Init();
 
-  // Destroys idle pooled objects and hidden windows, then frees the heap.
+  // Drops idle pooled objects, hidden windows and unused sounds, then frees the heap.
   static void FreeMemory();
   // Empties the caches of tables, configurations and records; they reload when next used.
   static void FreeHeapMemory();

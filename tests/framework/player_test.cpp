@@ -1,0 +1,166 @@
+#include "engine/system/time.h"
+#include "framework/core/record_manager.h"
+#include "framework/core/util.h"
+#include "framework/events/global_event.h"
+#include "framework/player/level_progress.h"
+#include "framework/player/map_data.h"
+#include "framework/player/user_data.h"
+#include "support/engine_test.h"
+
+namespace fp {
+namespace {
+
+using ::testing::ElementsAre;
+
+class PlayerTest : public EngineTest {
+ protected:
+  static void SetLives(int count, int full_in) {
+    RecordManager::SaveRecord("UserData", "LoveCount", count);
+    RecordManager::SaveRecord("UserData", "FullLoveTime", Util::GetNowTime() + full_in);
+  }
+
+  static void Select(int level) {
+    struct Selection : LevelProgress {
+      explicit Selection(int level) : level(level) {}
+      int SelectedLevel() override { return level; }
+      int level;
+    };
+    LevelProgress::hook.Connect(std::make_unique<Selection>(level));
+  }
+
+  std::vector<int> Props() const {
+    std::vector<int> counts;
+    for (int i = 0; i < UserData::kPropCount; ++i) counts.push_back(user_.GetProps(i));
+    return counts;
+  }
+
+  UserData& user_ = UserData::Instance();
+  MapData& map_ = MapData::Instance();
+};
+
+TEST_F(PlayerTest, SpentLivesComeBackOneEveryHalfHour) {
+  SetLives(6, -100);
+  user_.DelLoveCount(1);
+  EXPECT_EQ(user_.RefillLives(), std::nullopt);
+  for (int i = 0; i < 6; ++i) user_.DelLoveCount(1);
+  EXPECT_EQ(user_.RefillLives(), 1800);
+  EXPECT_EQ(user_.GetUserLoveCount(), 0);
+
+  Clock::Shift(2000);
+  EXPECT_EQ(user_.RefillLives(), 1600);
+  EXPECT_EQ(user_.GetUserLoveCount(), 1);
+
+  user_.AddLoveCount(2);
+  EXPECT_EQ(user_.RefillLives(), 1600);
+  EXPECT_EQ(user_.GetUserLoveCount(), 3);
+
+  Clock::Shift(86400);
+  EXPECT_EQ(user_.RefillLives(), std::nullopt);
+  EXPECT_EQ(user_.GetUserLoveCount(), 5);
+}
+
+TEST_F(PlayerTest, TheCountFollowsFromTheTimeUntilFull) {
+  const struct {
+    int full_in, lives;
+    std::optional<int> next_in;
+  } kCases[] = {{-1, 5, {}},  {0, 4, 0},      {1, 4, 1},       {1800, 4, 1800},
+                {1801, 3, 1}, {4000, 2, 400}, {9000, 0, 1800}, {90'001, 0, 1}};
+  for (const auto& expected : kCases) {
+    SetLives(3, expected.full_in);
+    EXPECT_EQ(user_.RefillLives(), expected.next_in) << expected.full_in;
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "LoveCount", -1), expected.lives);
+  }
+}
+
+TEST_F(PlayerTest, UnlimitedLivesAddUpCostNothingAndRunOut) {
+  SetLives(0, 9000);
+  user_.AddLoveInfinite(10, 1);
+  user_.AddLoveInfinite(9, 0.5f);
+  EXPECT_EQ(user_.getLoveInfinite(), 3600);
+  user_.DelLoveCount(1);
+  EXPECT_EQ(user_.RefillLives(), std::nullopt);
+  EXPECT_EQ(user_.GetUserLoveCount(), 5);
+
+  Clock::Shift(3610);
+  EXPECT_EQ(user_.getLoveInfinite(), 0);
+  user_.RefillLives();
+  EXPECT_EQ(user_.GetUserLoveCount(), 2);
+
+  user_.AddLoveInfinite(11, 1);
+  EXPECT_EQ(user_.getLoveInfinite(), 7200);
+}
+
+TEST_F(PlayerTest, ALifeGrantedDuringUnlimitedLivesNeverLowersTheCount) {
+  for (const auto& [held, after] : {std::pair(2, 6), std::pair(9, 10)}) {
+    SetLives(held, 0);
+    user_.AddLoveInfinite(10, 1);
+    user_.AddLoveCount(1);
+    Clock::Shift(1800);
+    user_.getLoveInfinite();
+    EXPECT_EQ(user_.GetUserLoveCount(), after);
+  }
+}
+
+TEST_F(PlayerTest, PropsAreGivenOnceAndBoostersAreFreeInTheirLesson) {
+  user_.OpenProps(12);
+  user_.OpenProps(16);
+  EXPECT_THAT(Props(), ElementsAre(3, 3, 3, 0, 0, 0));
+  Select(13);
+  user_.DelProps(0);
+  user_.DelProps(1);
+
+  user_.SetPassLevel(19);
+  user_.InitUserData();
+  Select(18);
+  user_.DelProps(3);
+  EXPECT_THAT(Props(), ElementsAre(2, 3, 3, 2, 3, 3));
+}
+
+TEST_F(PlayerTest, GoldIsAnnouncedAndThePiggyBankIsCapped) {
+  std::vector<int> shown;
+  GlobalEvent::AddEvent(GameEventEnum::UIFlushChane, [&] { shown.push_back(user_.GetUserGold()); });
+  user_.AddUserGold(600);
+  user_.DelUserGold(250);
+  user_.AddJinZhuGold(500);
+  user_.AddJinZhuGold(500);
+  EXPECT_THAT(shown, ElementsAre(600, 350));
+  EXPECT_EQ(user_.GetJinZhuGold(), 600);
+}
+
+TEST_F(PlayerTest, TheCurrentChapterIsThatOfTheNextLevel) {
+  for (const auto& [passed, chapter] :
+       {std::pair(0, 0), {4, 0}, {5, 1}, {30, 3}, {85, 5}, {1099, 5}, {1100, 33}, {1064, 32}}) {
+    user_.SetPassLevel(passed);
+    map_.InitMapData();
+    EXPECT_EQ(map_.iNowMapID, chapter) << passed;
+  }
+  for (const auto& [selected, chapter] : {std::pair(7, 32), {1065, 32}, {1066, 33}, {1101, 33}}) {
+    Select(selected);
+    map_.GoNextMap();
+    EXPECT_EQ(map_.iNowMapID, chapter) << selected;
+  }
+  EXPECT_THROW(map_.GetMapForLevelID(0), std::exception);
+
+  for (const char* key : {"LevelStar_1064", "LevelStar_1065"})
+    RecordManager::SaveRecord("LevelData", key, 2);
+  EXPECT_EQ(map_.GetLevelStar(1064), 2);
+  EXPECT_EQ(map_.GetLevelStar(1065), 0);
+}
+
+TEST_F(PlayerTest, TimesAndCountdownsAsTexts) {
+  Clock::SetVirtual(1'741'183'628.5);  // 5 March 2025, 14:07:08.5
+  EXPECT_EQ(Util::GetTimeStamp(), "1741183628");
+  EXPECT_EQ(Util::GetNowTime2(), "202503051407");
+  EXPECT_EQ(Util::GetNowTime_Hours(), "14_07_08");
+  EXPECT_EQ(Util::GetNowTime_FF(), 708'500);
+  Clock::Shift(1);
+  EXPECT_EQ(Util::GetNowTime(), 1'741'183'630);
+
+  EXPECT_EQ(Util::CountdownText(400), "06:40");
+  EXPECT_EQ(Util::CountdownText(3600), "60:00");
+  EXPECT_EQ(Util::CountdownText(-3), "00:00");
+  EXPECT_EQ(Util::CountdownText(90'061, Util::Countdown::Hours), "25:01:01");
+}
+
+}  // namespace
+}  // namespace fp

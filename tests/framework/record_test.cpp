@@ -1,0 +1,246 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/system/device.h"
+#include "engine/system/files.h"
+#include "engine/system/preferences.h"
+#include "framework/core/file_tool.h"
+#include "framework/core/json_tool.h"
+#include "framework/core/parse_tool.h"
+#include "framework/core/record_objects.h"
+#include "framework/core/resource_io_tool.h"
+#include "support/engine_test.h"
+
+namespace fp {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+// While it lives, a write that passes `bytes` fails, or kills the process if `fatal`.
+class DiskLimit {
+ public:
+  DiskLimit(rlim_t bytes, bool fatal) {
+    std::signal(SIGXFSZ, fatal ? [](int) { std::raise(SIGKILL); } : SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~DiskLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_;
+};
+
+class RecordTest : public EngineTest {
+ protected:
+  static void Restart() {
+    RecordManager::CleanCache();
+    Preferences::Forget();
+  }
+
+  const std::string file_ = Device::persistentDataPath + "/Record/UserData.json";
+  const std::string long_text_ = std::string(10'000, 'x');
+};
+
+TEST_F(RecordTest, ReadsNeverWriteAndTheFileFormatIsExact) {
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 7), 7);
+  EXPECT_FALSE(Files::Exists(file_));
+
+  RecordManager::SaveRecord("UserData", "Gold", 4);
+  RecordManager::SaveRecord("UserData", "City", "\"é\\\n😀");
+  RecordManager::SaveRecord("UserData", "Gold", 5);
+  EXPECT_EQ(Files::Read(file_),
+            R"({"Gold":"{\"m_type\":2,\"m_content\":\"5\",\"m_enumType\":\"\"}",)"
+            R"("City":"{\"m_type\":0,\"m_content\":\"\\\"\u00e9\\\\\\n\ud83d\ude00\",)"
+            R"(\"m_enumType\":\"\"}"})");
+  Restart();
+  EXPECT_EQ(RecordManager::GetStringRecord("UserData", "City", ""), "\"é\\\n😀");
+}
+
+TEST_F(RecordTest, EveryTypeSurvivesARestartUntilAllIsWiped) {
+  RecordManager::SaveRecord("G", "int", -12);
+  RecordManager::SaveRecord("G", "bool", true);
+  RecordManager::SaveRecord("G", "float", 0.1f);
+  RecordManager::SaveRecord("G", "vec2", Vec2(1, 0.5f));
+  RecordManager::SaveRecord("G", "vec3", Vec3(1, 2, -3));
+  RecordManager::SaveRecord("G", "colour", Color{1, 0, 0.25f, 0.5f});
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("G", "int", 0), -12);
+  EXPECT_EQ(RecordManager::GetFloatRecord("G", "int", 0), -12);
+  EXPECT_EQ(RecordManager::GetStringRecord("G", "bool", ""), "True");
+  EXPECT_TRUE(RecordManager::GetBoolRecord("G", "bool", false));
+  EXPECT_EQ(RecordManager::GetStringRecord("G", "float", ""), "0.1");
+  EXPECT_EQ(RecordManager::GetStringRecord("G", "vec2", ""), "1,0.5");
+  EXPECT_EQ(RecordManager::GetVector2Record("G", "vec2", {}), Vec2(1, 0.5f));
+  EXPECT_EQ(RecordManager::GetVector3Record("G", "vec3", {}), Vec3(1, 2, -3));
+  EXPECT_EQ(RecordManager::GetColorRecord("G", "colour", {}), (Color{1, 0, 0.25f, 0.5f}));
+
+  RecordManager::CleanAllRecord();
+  EXPECT_EQ(RecordManager::GetIntRecord("G", "int", 0), 0);
+}
+
+TEST_F(RecordTest, AKillInMidWriteLeavesTheOldValues) {
+  RecordManager::SaveRecord("UserData", "Gold", 5);
+  Preferences::SetInt("days", 3);
+  const auto die_while = [](auto write) {
+    const DiskLimit limit(4000, /*fatal=*/true);
+    write();
+  };
+  EXPECT_EXIT(die_while([&] { RecordManager::SaveRecord("UserData", "Gold", long_text_); }),
+              testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EXIT(die_while([&] { Preferences::SetString("days", long_text_); }),
+              testing::KilledBySignal(SIGKILL), "");
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 5);
+  EXPECT_EQ(Preferences::GetInt("days"), 3);
+
+  RecordManager::SaveRecord("UserData", "Gold", 6);
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6);
+}
+
+TEST_F(RecordTest, AFullDiskKeepsTheOldFileAndTheNewValueUntilThereIsRoom) {
+  RecordManager::SaveRecord("UserData", "Gold", 5);
+  const std::string before = Files::Read(file_);
+  ExpectError("File Create Fail! \n");
+  {
+    const DiskLimit limit(4000, /*fatal=*/false);
+    RecordManager::SaveRecord("UserData", "Note", long_text_);
+  }
+  EXPECT_EQ(Files::Read(file_), before);
+  EXPECT_FALSE(Files::Exists(file_ + ".new"));
+
+  RecordManager::CleanCache();
+  RecordManager::SaveRecord("UserData", "Gold", 6);
+  EXPECT_THAT(Files::Read(file_), HasSubstr(long_text_));
+}
+
+TEST_F(RecordTest, ADamagedFileReadsAsEmptyAndIsNeverOverwritten) {
+  ExpectError("is damaged");
+  for (const std::string aside : {".damaged", ".damaged2"}) {
+    const std::string remains = R"({"Gold":"{\"m_ty)" + aside;
+    Files::Replace(file_, remains);
+    Restart();
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", -1), -1);
+    RecordManager::SaveRecord("UserData", "Gold", 1);
+    RecordManager::SaveRecord("UserData", "Gold", 2);
+    EXPECT_EQ(Files::Read(file_ + aside), remains);
+  }
+  EXPECT_FALSE(Files::Exists(file_ + ".damaged3"));
+}
+
+TEST_F(RecordTest, ABadCellReadsAsItsDefaultAndTheOthersSurvive) {
+  Files::Replace(file_, R"({"a":7,"b":"{","c":"{\"m_type\":2,\"m_content\":\"1x\"}",)"
+                        R"("d":"{\"m_type\":2,\"m_content\":\"9\"}"})");
+  for (const std::string key : {"a", "b", "c"}) {
+    ExpectError("The record " + key);
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", key, -1), -1);
+  }
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "d", -1), 9);
+}
+
+TEST_F(RecordTest, PreferencesKeepTheirKindsAcrossARestart) {
+  Preferences::SetInt("int", 3);
+  Preferences::SetFloat("float", 20);
+  Preferences::SetString("text", "₹");
+  Preferences::SetInt("gone", 0);
+  Preferences::DeleteKey("gone");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("int"), 3);
+  EXPECT_EQ(Preferences::GetFloat("float"), 20);
+  EXPECT_EQ(Preferences::GetString("text"), "₹");
+  EXPECT_EQ(Preferences::GetInt("text", -1), -1);
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+
+  Preferences::DeleteAll();
+  Restart();
+  EXPECT_FALSE(Preferences::HasKey("int"));
+
+  ExpectError("preferences.json.damaged");
+  Files::Replace(Device::persistentDataPath + "/preferences.json", "{\"int");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("int", -1), -1);
+}
+
+TEST_F(RecordTest, FieldsParseEnumerationsAndArraysOrSayWhyNot) {
+  const SingleField field(FieldType::Color);
+  EXPECT_EQ(field.GetEnum(), 6);
+  EXPECT_EQ(SingleField(FieldType::Enum, std::nullopt, "FieldType").GetShowString(), "String");
+  EXPECT_THAT([] { SingleField(FieldType::Enum, "Red", "FieldType").GetEnum(); },
+              ThrowsMessage<std::exception>(HasSubstr("Content is ->Red<-")));
+  EXPECT_THAT([] { SingleField(FieldType::Enum, "Red", "Hue").GetEnum(); },
+              ThrowsMessage<std::exception>(HasSubstr("\u3000->Hue<-")));
+
+  EXPECT_THAT(ParseTool::String2Vector2Array("1,2|3, 4"), ElementsAre(Vec2(1, 2), Vec2(3, 4)));
+  EXPECT_THAT(ParseTool::String2BoolArray("TRUE|false"), ElementsAre(true, false));
+  EXPECT_TRUE(ParseTool::String2IntArray("None").empty());
+  EXPECT_THAT(
+      [] { ParseTool::String2Vector3("1,2"); },
+      ThrowsMessage<std::exception>("ParseVector3: Don't convert value to Vector3 value:1,2"));
+}
+
+struct Pet {
+  virtual ~Pet() = default;
+  virtual void Describe(JsonFields& fields) {
+    fields.Public("name", name);
+    fields.Private("secret", secret);
+  }
+  std::string name;
+  int secret = 0;
+};
+
+struct Owl : Pet {
+  void Describe(JsonFields& fields) override {
+    Pet::Describe(fields);
+    fields.Public("perch", perch);
+  }
+  Vec2 perch;
+};
+
+TEST_F(RecordTest, ObjectsComeBackAsTheirOwnClass) {
+  Owl owl;
+  owl.name = "Hoot";
+  owl.secret = 4;
+  owl.perch = {1, 2};
+  using Pets = std::vector<std::unique_ptr<Pet>>;
+  Pets pets(1);
+  pets.push_back(std::make_unique<Owl>(owl));
+  Deserializer::RegisterDerivedType<Pet, Owl>();
+  RecordManager::SaveObjectRecord("G", "pets", pets);
+  Restart();
+
+  const Pets read = RecordManager::GetObjectRecord<Pets>("G", "pets", {});
+  ASSERT_THAT(read, ElementsAre(testing::IsNull(), testing::NotNull()));
+  EXPECT_EQ(dynamic_cast<Owl&>(*read[1]).perch, Vec2(1, 2));
+  EXPECT_EQ(read[1]->secret, 0);
+  EXPECT_THAT(Serializer{.includePrivateFields = true}.Serialize(owl), HasSubstr("\"secret\":4"));
+  EXPECT_THAT([] { Serializer().Serialize(kWhite); },
+              ThrowsMessage<std::exception>("unsupport type: fp::Color"));
+
+  const std::map<std::string, std::vector<Owl>> flocks = {{"barn", {owl}}};
+  const auto again = JsonTool::Json2Dictionary<std::vector<Owl>>(JsonTool::Object2Json(flocks));
+  EXPECT_EQ(again.at("barn").at(0).name, "Hoot");
+}
+
+TEST_F(RecordTest, TextFilesAreFoundCopiedAndReadInAnyEncoding) {
+  const std::string from = TempFolder() + "/from";
+  const std::string to = TempFolder() + "/to";
+  ResourceIOTool::WriteStringByFile(from + "/deep/a.txt", "caf\xE9 noir");
+  FileTool::ConvertFileEncoding(from + "/deep/a.txt", from + "/b.csv",
+                                TextEncoding::Utf16BigEndian);
+  FileTool::CopyDirectory(from, to);
+  FileTool::SafeDeleteDirectory(from);
+
+  EXPECT_TRUE(std::filesystem::is_empty(from));
+  EXPECT_THAT(FileTool::GetAllFileNamesByPath(to, {"txt"}), ElementsAre(to + "/deep/a.txt"));
+  EXPECT_EQ(FileTool::GetEncodingType(to + "/b.csv"), TextEncoding::Utf16BigEndian);
+  EXPECT_EQ(ResourceIOTool::ReadStringByFile(to + "/b.csv"), "café noir");
+  EXPECT_EQ(ResourceIOTool::ReadStringByFile(from + "/b.csv"), "");
+}
+
+}  // namespace
+}  // namespace fp
