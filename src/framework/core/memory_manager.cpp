@@ -70,7 +70,6 @@ void MemoryManager::FreeMemory() {
   GameObjectManager::CleanPool_New();
   UIManager::DestroyAllHideUI();
   AudioClip::UnloadUnused();
-  AudioClip::UnloadUnused();
   FreeHeapMemory();
 }
 
