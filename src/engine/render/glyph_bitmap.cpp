@@ -65,6 +65,28 @@ Coverage Grown(const Coverage& source, float radius) {
   return grown;
 }
 
+// An outline that almost closes the eye of a letter would leave a speck of the background in it.
+void FillPinholes(Coverage& coverage, float largestArea) {
+  const int count = static_cast<int>(coverage.alpha.size());
+  std::vector<bool> visited(count);
+  std::vector<int> hole;
+  const auto visit = [&](int at) {
+    if (at < 0 || at >= count || visited[at] || coverage.alpha[at] == 255) return;
+    visited[at] = true;
+    hole.push_back(at);
+  };
+  for (int start = 0; start < count; ++start) {
+    hole.clear();
+    visit(start);
+    for (size_t i = 0; i < hole.size(); ++i) {
+      for (const int step : {-1, 1, -coverage.width, coverage.width}) visit(hole[i] + step);
+    }
+    // What starts in the corner is the surroundings.
+    if (start == 0 || static_cast<float>(hole.size()) > largestArea) continue;
+    for (const int at : hole) coverage.alpha[at] = 255;
+  }
+}
+
 Coverage Shrunk(const Coverage& source, int factor) {
   Coverage shrunk{source.width / factor, source.height / factor, source.originX / factor,
                   source.originY / factor};
@@ -86,7 +108,9 @@ Coverage RasteriseGrown(FontFace& face, const std::u32string& shape, float pixel
   const float radius = spread * factor;
   const Coverage plain = face.Rasterise(shape, std::lround(pixelsPerEm * factor));
   const int margin = static_cast<int>(std::ceil(radius)) + factor;
-  return Shrunk(Grown(Framed(plain, margin, factor), radius), factor);
+  Coverage grown = Grown(Framed(plain, margin, factor), radius);
+  FillPinholes(grown, 2 * radius * radius);
+  return Shrunk(grown, factor);
 }
 
 }  // namespace fp
