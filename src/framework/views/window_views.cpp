@@ -41,8 +41,8 @@ void BuildRewardWindow(RewardWindow& window) {
   GameObject& root = kit::Window(window, UIType::PopUp);
   window.Get<Canvas>()->sortingOrder = kRewardWindowOrder;
   GameObject& light = kit::PopIn(kit::Group(root, "Light", {0, 140}));
-  kit::Glow(light, {}, 1000, Rgb(0xb04cf0, 0.55f));
-  kit::Rays(light, {}, 960, kit::kGold.WithAlpha(0.45f));
+  kit::Glow(light, {}, 1000, Rgb(0x8a3cf0, 0.9f));
+  kit::Rays(light, {}, 900, Rgb(0xffc8f0, 0.5f)).blend = Blend::Additive;
   kit::Sparkles(light, {}, 300);
   for (int code = RewardType::kLives; code <= RewardType::kUnlimitedTwoHours; ++code) {
     window.rewardImg.emplace_back(RewardIcon(code));

@@ -1,6 +1,7 @@
 #include "app/samples/views/sample_views.h"
 
 #include "app/samples/sample_windows.h"
+#include "app/samples/views/showcase_view.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/views/window_views.h"
 
@@ -58,6 +59,7 @@ void BuildSecondSample(test2Window& window) {
 void RegisterSampleViews() {
   RegisterWindow(BuildFirstSample);
   RegisterWindow(BuildSecondSample);
+  RegisterShowcaseScene();
 }
 
 }  // namespace fp

@@ -1,4 +1,4 @@
-// The templates of the samples.
+// The templates and the scene of the samples.
 #pragma once
 
 namespace fp {

@@ -106,10 +106,11 @@ Text& Ribbon(GameObject& parent, std::string name, Vec2 position, float scale) {
 }
 
 GameObject& ToastBanner(GameObject& parent, Vec2 position) {
-  constexpr Vec2 kTextBox{660, 76};
+  constexpr Vec2 kTextBox{636, 72};
   GameObject& banner = Group(parent, "Toast", position);
-  GameObject& background = Panel(banner, "backgroundTransform", "Kit/panel", {}, {300, 92});
-  background.Get<Image>()->sliceScale = 0.6f;
+  GameObject& background = Group(banner, "backgroundTransform", {}, {300, 88});
+  Image& panel = AddImage(background, "Panel", "Kit/panel");
+  panel.gameObject().Stretch().SetSizeDelta({32, 0});
   Text& message = Label(banner, "messageTransform", {}, kTextBox, Wrapped(Plain(28, kWhite)));
   Toast& toast = banner.Add<Toast>();
   toast.backgroundTransform = background;
