@@ -62,7 +62,7 @@ void LevelScene::InitBoxSlider() {
   BoxOpen->SetActive(count >= goal);
   BoxClose->SetActive(count < goal);
   if (count < goal) {
-    BoxClose->Child(2).GetInChildren<Image>()->fillAmount = 1.f * count / goal;
+    BoxClose->Child(2).Child(0).Get<Image>()->fillAmount = 1.f * count / goal;
     BoxClose->Child(3).Get<Text>()->text = fmt::format("{}/{}", count, goal);
   }
   BoxOpen->Child(2).Get<Text>()->text = Util::ReplaceText(GameEntry::GetString("ChestOpen"));

@@ -67,7 +67,7 @@ void BuildWheel(LevelScene& scene, GameObject& column) {
 // The screen finds the parts of these two by their places among the children.
 void BuildChest(LevelScene& scene, GameObject& column) {
   GameObject& ready = SideButton(column, "BoxOpen", SideRow(2));
-  kit::Rays(ready.Child(0), {}, 150);
+  kit::Rays(ready.Child(0), {}, 180).gameObject().SetSiblingIndex(1);
   kit::Sway(AddImage(ready, "Chest", "Map/chest_ready", {0, 4}).gameObject(), 7, 0.9f);
   SideCaption(ready, "Text").style.color = kit::kGold;
   scene.BoxOpen = ready;

@@ -20,6 +20,7 @@ constexpr float kStep = 2;
 
 constexpr int kMostLevelsBetweenRivers = 18;
 constexpr float kFirstRiver = 200;
+constexpr float kLastBendHeight = 300;
 constexpr float kRoomAtTop = 1100;
 
 }  // namespace
@@ -46,8 +47,12 @@ MapRoute::MapRoute(std::span<const int> levelsPerChapter) {
     for (int reach = 0; reach < reaches; ++reach) AddReach(chapter, (levels + reach) / reaches);
   }
   height_ = bends_.back().Top() + kRoomAtTop;
-  AddBend(kUsualHeight, chapter, true);
-  while (bends_.back().bottom < height_) AddBend(kUsualHeight, chapter, false);
+  AddBend(kLastBendHeight, chapter, true);
+  end_ = bends_.back().At(1);
+  while (bends_.back().bottom < height_) {
+    AddBend(kUsualHeight, chapter, false);
+    bends_.back().ordinal = -1;
+  }
 }
 
 void MapRoute::AddBend(float height, int chapter, bool bridge) {

@@ -24,9 +24,9 @@ struct Bend {
   Vec2 Hollow() const;
 
   float bottom = 0, height = 0;
-  float side = 1;       // 1 when it swings to the right, else -1
-  int chapter = 1;      // counted from 1
-  int ordinal = 0;      // within its chapter, from 0; -1 before the first level
+  float side = 1;   // 1 when it swings to the right, else -1
+  int chapter = 1;  // counted from 1
+  int ordinal = 0;  // within its chapter, from 0; -1 before the first river and past the road's end
   bool bridge = false;  // a river crosses at its start
 };
 
@@ -40,6 +40,9 @@ class MapRoute {
   const std::vector<Vec2>& Levels() const { return levels_; }
   float Height() const { return height_; }
 
+  // Where the road ends, beyond the last level.
+  Vec2 End() const { return end_; }
+
   // The index of the bend at a height; the nearest one beyond either end.
   int BendAt(float y) const;
   // Roughly how far a point is from the middle of the road.
@@ -52,6 +55,7 @@ class MapRoute {
 
   std::vector<Bend> bends_;
   std::vector<Vec2> levels_;
+  Vec2 end_;
   float height_ = 0;
 };
 

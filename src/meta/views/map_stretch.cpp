@@ -27,7 +27,8 @@ class Composer {
 
   MapStretch Compose() && {
     PaintGround();
-    PaintRoad();
+    if (bend_.bottom < route_.End().y) PaintRoad();
+    if (bend_.bottom == route_.End().y) AddJourneysEnd();
     if (bend_.bridge) PaintRiver();
     FillHollow();
     const Flora& flora = theme_.flora;
@@ -151,7 +152,7 @@ class Composer {
     const Landscape& land = theme_.landscape;
     const bool waterside = land.setting == Setting::Waterside;
     const int turn = bend_.ordinal;
-    if (turn < 0) return;
+    if (turn < 0 || bend_.Top() == route_.End().y) return;
     if (turn == 0) {
       Clear(SignboardPlace(bend_), {135, 130});
     } else if (turn % 2 == 1) {
@@ -182,6 +183,17 @@ class Composer {
     lamplight.blend = Blend::Additive;
     Add(Air, lamplight.Moving(Motion::Pulse));
     Clear(foot, {105, 170});
+  }
+
+  void AddJourneysEnd() {
+    const Vec2 foot = route_.End() - Vec2{0, 6};
+    Add(Paving, SceneryStamp("rainbow", foot + Vec2{0, 40}, 2.3f, kWhite.WithAlpha(0.8f)));
+    Stamp castle = Landmark("castle", foot);
+    castle.scale *= 1.4f;
+    Add(Props, castle);
+    for (const float x : {-270.f, 270.f})
+      Add(Props, theme_.Prop("cloud", foot + Vec2{x, 16}, 1.4f));
+    Clear(foot, {330, 330});
   }
 
   // A lake runs on out of the picture.

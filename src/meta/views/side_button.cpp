@@ -7,7 +7,7 @@ namespace fp {
 GameObject& SideColumn(GameObject& parent, Side side) {
   const bool left = side == Side::Left;
   return kit::Group(parent, left ? "LeftColumn" : "RightColumn",
-                    {left ? 62 : -62, -TopBarHeight() - 64})
+                    {left ? 64 : -66, -TopBarHeight() - 64})
       .SetAnchor({left ? 0 : 1, 1});
 }
 
@@ -16,7 +16,10 @@ Vec2 SideRow(int row) { return {0, -128 * row}; }
 kit::Control SideButton(GameObject& parent, std::string name, Vec2 position,
                         std::string_view icon) {
   GameObject& button = kit::Group(parent, std::move(name), position, {100, 100});
-  GameObject& face = AddImage(button, "Face", "Map/medallion").gameObject();
+  GameObject& face = kit::Group(button, "Face");
+  // Sets it off from the trees that pass behind it.
+  kit::Glow(face, {0, -12}, 210, kit::kInk.WithAlpha(0.55f));
+  AddImage(face, "Medallion", "Map/medallion");
   if (!icon.empty()) kit::Icon(face, "Icon", icon, {0, 3}, 76);
   return kit::Tappable(button);
 }

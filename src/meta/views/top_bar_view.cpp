@@ -1,5 +1,7 @@
 #include "meta/views/top_bar_view.h"
 
+#include <algorithm>
+
 #include "engine/animation/skeleton.h"
 #include "engine/ui/canvas.h"
 #include "framework/startup/game_entry.h"
@@ -15,7 +17,7 @@ namespace {
 // no account, and they move up into the bar.
 constexpr float kBarHeight = 92;
 constexpr float kNotch = 60;
-constexpr Vec2 kUsualContentPlace{0, -72};
+constexpr Vec2 kUsualContentPlace{0, -74};
 constexpr float kCountersY = -54;  // within the content
 constexpr Vec2 kCounterSize{176, 46};
 
@@ -37,8 +39,8 @@ Rig PurseRig() {
   return rig;
 }
 
-GameObject& AddPlus(GameObject& counter, std::string name) {
-  return kit::RoundButton(counter, std::move(name), kit::Green, {kCounterSize.x / 2 - 8, 1}, 44)
+void AddPlus(GameObject& counter, std::string name) {
+  kit::RoundButton(counter, std::move(name), kit::Green, {kCounterSize.x / 2 - 8, 1}, 44)
       .WithIcon("Icon/plus");
 }
 
@@ -53,7 +55,7 @@ void BuildCounters(TopUIWindow& window, GameObject& content) {
   GameObject& gold = kit::Capsule(content, "Gold", {120, kCountersY}, kCounterSize);
   window.GoldPos = kit::Icon(gold, "GoldPos", "Icon/coin", iconPlace, 64).gameObject();
   window.GoldObj = CounterText(gold, "GoldObj");
-  window.m_objectList.push_back(AddPlus(gold, "GoldAdd"));
+  AddPlus(gold, "GoldAdd");
 
   GameObject& lives = kit::Capsule(content, "Lives", {-106, kCountersY}, kCounterSize);
   window.LovePos = kit::Group(lives, "LovePos", iconPlace);
@@ -68,7 +70,7 @@ void BuildCounters(TopUIWindow& window, GameObject& content) {
   kit::Pulse(kit::Icon(unlimited, "Heart", "Icon/heart_unlimited", iconPlace, 68).gameObject());
   CounterText(unlimited, "LoveInfiniteTime");
   window.LoveInfiniteObj = unlimited;
-  window.m_objectList.push_back(AddPlus(lives, "LoveAdd"));
+  AddPlus(lives, "LoveAdd");
 }
 
 void BuildAccount(TopUIWindow& window, GameObject& root) {
@@ -77,7 +79,6 @@ void BuildAccount(TopUIWindow& window, GameObject& root) {
 
   GameObject& avatar = kit::RoundButton(account, "TopAvatar", kit::Gold, {-300, 2}, 72);
   window.SelfAvatar = kit::Icon(avatar, "SelfAvatar", {}, {}, 64).gameObject();
-  window.m_objectList.push_back(avatar);
 
   GameObject& cash = kit::Capsule(account, "CashInfoBt", {-62, 0}, {290, 54});
   window.CashInfoBt = cash.Add<Button>();
@@ -96,7 +97,7 @@ void BuildEntries(TopUIWindow& window, GameObject& root) {
   // They belong with the map, and stay under a window that the bar is raised over.
   column.Add<Canvas>(kWindowSortingOrder - 1);
   const auto add = [&](std::string name, Vec2 place, std::string_view icon = {}) -> GameObject& {
-    return *window.m_objectList.emplace_back(SideButton(column, std::move(name), place, icon));
+    return SideButton(column, std::move(name), place, icon);
   };
   // The first row's caption has two lines.
   const auto row = [](int index) { return SideRow(index) - Vec2{0, 18}; };
@@ -156,6 +157,14 @@ void BuildTopBar(TopUIWindow& window) {
   BuildCounters(window, window.TopUiObj);
   BuildAccount(window, root);
   BuildEntries(window, root);
+
+  // The kit has listed everything, but the window hides its entries by their places in the list.
+  const auto everything = std::exchange(window.m_objectList, {});
+  for (const char* name : {"GoldAdd", "LoveAdd", "TopAvatar", "SignCard", "Lottery", "Withdraw",
+                           "ScratchCard", "SlotCard"}) {
+    window.m_objectList.push_back(
+        *std::ranges::find(everything, name, [](const auto& object) { return object->name; }));
+  }
 }
 
 }  // namespace fp
