@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
+#include "platform/pages/page_tag.h"
 
 namespace fp {
 namespace {
@@ -85,6 +86,16 @@ TEST_F(Driver, ReportsAClippedTextOnceItHasBeenOnScreen) {
   Diagnostics::Clear();
 }
 
+TEST_F(Driver, ListsWindowsAndThenPages) {
+  Do("wait 5");
+  AddButton("WalletPage", {}).tag = kPageTag;
+  Strings expected = Windows();
+  ASSERT_EQ(expected.back(), "WalletPage");
+  Do("open test1Window");
+  expected.insert(expected.end() - 1, "test1Window");
+  EXPECT_EQ(Windows(), expected);
+}
+
 TEST_F(Driver, MovesGameTimeAndTheWallClock) {
   const uint64_t frame = Time::Frame();
   const double now = Clock::Now();
@@ -97,9 +108,11 @@ TEST_F(Driver, MovesGameTimeAndTheWallClock) {
 
 TEST_F(Driver, RefusesBadCommandsAndGoesOn) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "unknown"},          {"dance", "dance"},       {"wait", "usage"},
-      {"look up", "usage"},     {"wait 1s", "1s"},        {"wait nan", "nan"},
-      {"wait 1 0", "forwards"}, {"tap Nobody", "Nobody"}, {"png /nowhere/a.png", "/nowhere"},
+      {"", "unknown"},          {"open Door", "Door"},
+      {"dance", "dance"},       {"wait", "usage"},
+      {"look up", "usage"},     {"wait 1s", "1s"},
+      {"wait nan", "nan"},      {"wait 1 0", "forwards"},
+      {"tap Nobody", "Nobody"}, {"png /nowhere/a.png", "/nowhere"},
   };
   for (const auto& [command, error] : cases) {
     EXPECT_THAT(Try(command).value("error", ""), HasSubstr(error)) << command;

@@ -47,5 +47,18 @@ flinderpop
 )");
 }
 
+TEST_F(Programs, TheLauncherPlaysUntilEscapeAndTheDriverCarriesOnFromItsData) {
+  // The key is repeated until the game, which may still be starting, has heard it.
+  const Outcome outcome = Shell(R"(xvfb-run -a sh -c '
+      SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 120 flinderpop --data data & game=$!
+      until [ -d data/Record ] || ! kill -0 $game; do sleep 0.1; done
+      while xdotool search --name Flinderpop mousemove --window %1 9 9 key --window 0 Escape
+      do sleep 0.3; done
+      wait $game')");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  // Only the very first start goes straight into a level.
+  EXPECT_EQ(DriveApart({"wait 3", "look"}).back()["scene"], "MainScene");
+}
+
 }  // namespace
 }  // namespace fp
