@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/system/diagnostics.h"
 #include "framework/core/atlas_manager.h"
 #include "framework/player/map_data.h"
