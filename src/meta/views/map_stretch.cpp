@@ -151,15 +151,14 @@ class Composer {
   void FillHollow() {
     const Landscape& land = theme_.landscape;
     const bool waterside = land.setting == Setting::Waterside;
-    const int turn = bend_.ordinal;
-    if (turn < 0 || bend_.Top() == route_.End().y) return;
-    if (turn == 0) {
+    if (bend_.ordinal < 0 || bend_.Top() == route_.End().y) return;
+    // Every other chapter has its landmarks on the other side of the road.
+    const int turn = bend_.ordinal + (bend_.chapter + 1) % 2;
+    if (bend_.ordinal == 0) {
       Clear(SignboardPlace(bend_), {135, 130});
     } else if (turn % 2 == 1) {
-      AddLandmark(land.landmarks[turn / 2 % land.landmarks.size()]);
-    } else if (bend_.bridge) {
-      return;
-    } else if (waterside || turn % 4 == 2) {
+      AddLandmark(land.landmarks[(turn / 2 + bend_.chapter / 8) % land.landmarks.size()]);
+    } else if (!bend_.bridge && (waterside || turn % 4 == 2)) {
       AddPond(waterside);
     }
   }

@@ -94,7 +94,7 @@ void BuildScroller(LevelScene& scene, GameObject& screen) {
   BuildLevels(content, route);
 
   Image& pin = AddImage(content, "LevelAvatar", "Map/witch_pin");
-  scene.LevelAvatar = pin.gameObject().SetPivot(pin.sprite->pivot);
+  scene.LevelAvatar = pin.gameObject().SetPivot(pin.sprite->pivot).SetScale(0.9f);
   scene.LevelAvatar->Add<Common::LevelAvatar>();
 }
 
