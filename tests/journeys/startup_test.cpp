@@ -1,0 +1,85 @@
+// The start-up sequence, from the host's first message to level 1 or the map.
+
+#include "app/startup/main_scene.h"
+#include "engine/system/files.h"
+#include "framework/core/record_manager.h"
+#include "framework/startup/game_entry.h"
+#include "journeys/journey.h"
+#include "platform/client/tambrel_app_environment.h"
+#include "platform/client/tambrel_system.h"
+#include "platform/host/player_prefs_manager.h"
+
+namespace fp {
+namespace {
+
+using Environment = TambrelAppEnvironment;
+
+struct Launch {
+  Strings options;
+  std::string country;
+  bool fake = false;
+};
+
+class FirstLaunch : public Journey, public ::testing::WithParamInterface<Launch> {};
+
+TEST_P(FirstLaunch, LogsInAndGoesStraightIntoLevelOne) {
+  Start(GetParam().options);
+  EXPECT_TRUE(Sees("splash_bg/Title"));
+  Do("wait 2");
+  EXPECT_FALSE(Sees("splash_bg/Title"));
+  EXPECT_EQ(Scene(), "GameScene");
+  EXPECT_EQ(Do("board")["level"], 1);
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "LoveCount", 0), 4) << "the level took one";
+
+  EXPECT_EQ(Environment::GetRealCountry(), GetParam().country);
+  EXPECT_EQ(GameEntry::IsEnglish(), GetParam().country != "cn");
+  EXPECT_EQ(Environment::isFake, GetParam().fake);
+  ASSERT_NE(Environment::token, "");
+  EXPECT_EQ(LogCount(Environment::token) + LogCount(Environment::macKey), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, FirstLaunch,
+                         ::testing::Values(Launch{{}, "us"}, Launch{{"--country", "in"}, "in"},
+                                           Launch{{"--country", "cn"}, "cn"},
+                                           Launch{{"--fake"}, "us", true},
+                                           Launch{{"--editor"}, "cn"}));
+
+using Startup = Journey;
+
+TEST_F(Startup, ALaterLaunchOpensTheMapAndKeepsTheFirstTimes) {
+  DriveApart({"wait 1"}, {"--now", "1700000000"});
+  Start();
+  Do("wait 3");
+  EXPECT_EQ(Scene(), "MainScene");
+  EXPECT_TRUE(IsOpen("TopUIWindow"));
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "RegTime", 0), 1'700'000'000);
+  EXPECT_EQ(PlayerPrefsManager::GetData("TAMBRELFIRSTLOGINTIME"), 1'700'000'000);
+}
+
+TEST_F(Startup, TheGameIsSetUpOnceHoweverOftenTheHostOrTheFirstSceneComesAgain) {
+  Start({"--fake"});
+  Do("wait 2");
+  Do(R"(send TambrelSystem NativeSetUserInfo {"environment":{"isOversea":false}})");
+  GameEntry::ChangeScene(GameEntry::MainScene);
+  Do("wait 2");
+  EXPECT_TRUE(IsOpen("TopUIWindow"));
+  EXPECT_EQ(Environment::country, "cn");
+  EXPECT_TRUE(GameEntry::IsEnglish());
+  EXPECT_EQ(GameObject::Root().GetAllInChildren<GameEntry>().size(), 1u);
+  EXPECT_EQ(GameObject::Root().GetAllInChildren<TambrelSystem>().size(), 1u);
+  EXPECT_EQ(GameObject::Root().GetAllInChildren<MainScene>().size(), 1u);
+
+  EXPECT_EQ(Do("back")["quit"], true);
+}
+
+TEST_F(Startup, ARuinedLedgerDoesNotKeepThePlayerOut) {
+  ExpectError("The local platform did not start");
+  Files::Replace(TempFolder() + "/data/Platform/ledger.sqlite", std::string(4096, 'x'));
+  Start();
+  Do("wait 2");
+  EXPECT_EQ(Scene(), "GameScene");
+  EXPECT_EQ(Environment::token, "");
+}
+
+}  // namespace
+}  // namespace fp

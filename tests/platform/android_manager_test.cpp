@@ -1,0 +1,111 @@
+#include "platform/host/android_manager.h"
+
+#include "engine/system/host.h"
+#include "framework/core/application_manager.h"
+#include "framework/core/audio/audio_play_manager.h"
+#include "framework/core/record_manager.h"
+#include "framework/data/shop_tables.h"
+#include "framework/player/user_data.h"
+#include "framework/ui/kit/dialog.h"
+#include "framework/views/window_views.h"
+#include "platform/host/platform_hooks.h"
+#include "support/engine_test.h"
+
+namespace fp {
+namespace {
+
+class Adapter : public EngineTest {
+ protected:
+  // Counts what the adapter tells a window.
+  struct Listener : UIWindowBase, VideoRewardTarget, PiggyBankTarget {
+    void OnVideoWatched() override { ++heard; }
+    void PayBack() override { ++heard; }
+    static inline int heard = 0;
+  };
+
+  Adapter() {
+    RegisterWindowViews();
+    for (const char* name : {"AdChestWindow", "jinzuUIWindow"}) {
+      Template::Register(UIManager::TemplatePath(name), [](GameObject& root) {
+        kit::Window(root.Add<Listener>(), UIType::Normal);
+      });
+    }
+    Host::SetCurrent(nullptr);
+    ApplicationManager::Init();
+    AudioPlayManager::Init();
+    AndroidManager::Init();
+  }
+
+  static void Send(const char* message, const std::string& text) {
+    Host::SendMessage("AndroidManager", message, text);
+    Step();
+  }
+  static void Buy(PurchaseKey product) {
+    Send("PaySuccessCallBack",
+         DataPurchase::Instance().GetContentByKeyAndType(product, PurchaseType::GooglePay));
+  }
+  static int Record(const std::string& key) {
+    return RecordManager::GetIntRecord("UserData", key, 0);
+  }
+};
+
+TEST_F(Adapter, AVideoRewardsItsWindowOnlyWhileThatIsOpen) {
+  Send("VideoAdCallBack", "WinChestVideo");
+  const Ref<UIWindowBase> window = UIManager::OpenUIWindow("AdChestWindow");
+  RunFor(1);
+  Send("VideoAdCallBack", "LotterVideo");
+  Send("VideoAdCallBack", "WinChestVideo");
+  EXPECT_EQ(Listener::heard, 1);
+
+  UIManager::CloseUIWindow(window);
+  Send("VideoAdCallBack", "WinChestVideo");
+  RunFor(1);
+  Send("VideoAdCallBack", "WinChestVideo");
+  EXPECT_EQ(Listener::heard, 1);
+}
+
+TEST_F(Adapter, AHalfHourVideoIsCountedForTheDay) {
+  Send("VideoAdCallBack", "HalfHourFreeLivesVideo");
+  UIManager::CloseAllUI();
+  EXPECT_EQ(Record("HalfHourFreeLivesVideoCount20250616"), 1);
+  EXPECT_EQ(Record("HalfHourFreeLivesVideoTick20250616"), kStartTime);
+  EXPECT_EQ(UserData::Instance().getLoveInfinite(), 1800);
+}
+
+TEST_F(Adapter, ThePiggyBankHearsOfEachPurchaseOnceWhateverItsWindowIsDoing) {
+  Buy(PurchaseKey::Piggybank);
+  RunFor(3);
+  EXPECT_EQ(Listener::heard, 1) << "closed";
+  EXPECT_EQ(Record("UserIsPay"), 1);
+  Buy(PurchaseKey::Piggybank);
+  EXPECT_EQ(Listener::heard, 2) << "open";
+
+  UIManager::CloseUIWindow("jinzuUIWindow");
+  Buy(PurchaseKey::Piggybank);
+  Step(3);
+  UIManager::CloseAllUI();
+  RunFor(5);
+  EXPECT_EQ(Listener::heard, 3) << "closing, and cut short";
+}
+
+TEST_F(Adapter, AGoldShopRowGivesItsGoodsAndAPriceAboveTwoMarksAPayer) {
+  std::string table = "heading\nheading\n";
+  table += "0,0,$2,14,cheap,0,0,0,100,0,\n1,0,$2.01,15,dear,0,0,0,0,0.5,6_2|junk\n";
+  for (int row = 2; row < 12; ++row) table += "2,0,$1,7,other,0,0,0,1,0,\n";
+  WriteResource("Data/GameData/PayGold.csv", table);
+  UserData& user = UserData::Instance();
+
+  Send("PayFailureCallBack", "dear");
+  Send("PaySuccessCallBack", "unknown");
+  Send("PaySuccessCallBack", "cheap");
+  EXPECT_EQ(Record("UserIsPay"), 0);
+  Send("PaySuccessCallBack", "dear");
+  UIManager::CloseAllUI();
+  EXPECT_EQ(Record("UserIsPay"), 1);
+  EXPECT_EQ(user.GetUserGold(), 100);
+  EXPECT_EQ(user.getLoveInfinite(), 1800);
+  EXPECT_EQ(user.GetProps(3), 2);
+}
+
+}  // namespace
+}  // namespace fp
