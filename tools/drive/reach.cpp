@@ -38,7 +38,7 @@ std::vector<Landing> FindLandings(float step) {
   AimPath path;
   for (int n = 0; n * step < 180; ++n) {
     const float degrees = n * step;
-    path.AimAt(Camera::Main()->WorldToScreen(Along(degrees, kFingerDistances[0])));
+    path.AimAt(ScreenPointAlong(degrees));
     const bool lands = path.IsComplete() && path.ShootType != AimPath::kArrow;
     const Point cell = lands ? path.endPoint : kNoPoint;
     const int bounces = std::ssize(path.movePos) - 2;
@@ -66,6 +66,10 @@ bool IsReadyToShoot() {
   const Ref<GameScene> scene = GameScene::Instance;
   return scene && scene->IsInputOpen() && !scene->IsShotFlying() &&
          Tutorial::Allows(&Tutorial::shootBubble) && ReadyBubbleController::Instance->ReadyBubble1;
+}
+
+Vec2 ScreenPointAlong(float degrees) {
+  return Camera::Main()->WorldToScreen(Along(degrees, kFingerDistances[0]));
 }
 
 float DegreesTowards(Point cell) {

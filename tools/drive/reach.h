@@ -20,6 +20,8 @@ std::vector<Landing> FindLandings(float step);
 
 // A shot would be taken now.
 bool IsReadyToShoot();
+// A point of the screen in that direction from the launcher.
+Vec2 ScreenPointAlong(float degrees);
 // The aim that leads straight at a cell's centre.
 float DegreesTowards(Point cell);
 // Presses and releases in that direction from the launcher. True when a shot left.

@@ -1,0 +1,136 @@
+// Score and stars, the witch, and the ends of a level.
+#include "board/level_manager.h"
+#include "engine/animation/skeleton.h"
+#include "framework/core/record_manager.h"
+#include "framework/player/user_data.h"
+#include "framework/startup/game_entry.h"
+#include "framework/ui/ui_manager.h"
+#include "journeys/small_level.h"
+
+namespace fp {
+namespace {
+
+class InLevel : public SmallLevel {
+ protected:
+  static int Record(const char* group, const char* key) {
+    return RecordManager::GetIntRecord(group, key, 0);
+  }
+  int Offers() const { return LogCount("Failure requires purchase steps"); }
+  std::vector<std::string> HostCalls() {
+    Strings methods;
+    const Json calls = Do("calls");
+    for (const Json& call : calls["host"]) methods.push_back(call["method"]);
+    return methods;
+  }
+};
+
+TEST_F(InLevel, TheBarFillsByBandsAndAJumpFliesOnlyTheHigherStar) {
+  Play({{"A"}});
+  struct Case {
+    int points, stars;
+    float fill;
+  };
+  for (const Case& each : {Case{500, 0, 0.125f}, {2500, 2, 0.825f}, {1000, 3, 1}}) {
+    Level().AddScore(each.points, {}, score_type::kBonus, {});
+    EXPECT_EQ(Level().GetScoreStar(), each.stars);
+    EXPECT_FLOAT_EQ(Level().scoreProgress->fillAmount, each.fill);
+  }
+  Level().Praise(score_type::kHugeFall);
+  EXPECT_EQ(TextOf("scoreText"), "4000");
+  EXPECT_THAT(TextOf("ScoreText"),
+              ::testing::StartsWith(GameEntry::GetString("KillBubble9").substr(0, 3)));
+  RunFor(2);
+  EXPECT_FALSE(Level().startImg1->IsEnabled());
+  EXPECT_TRUE(Level().startImg2->IsEnabled() && Level().startImg3->IsEnabled());
+}
+
+TEST_F(InLevel, TheTargetTextCountsAnElfOnlyWhenItHasLanded) {
+  Play({.rows = {"A AJ B BJ"}, .target = 2});
+  Launch("A", {1, 0});
+  ASSERT_TRUE(RunUntil([] { return Level().iHarvestNum == 1; }));
+  EXPECT_EQ(TextOf("targetText"), "0/2");
+  RunFor(2);
+  EXPECT_EQ(TextOf("targetText"), "1/2");
+}
+
+TEST_F(InLevel, TheWitchWorriesOverFewMovesAndNothingEndsHerJoy) {
+  Play({.rows = {"A A H A A H A AJ"}, .moves = 7, .target = 1});
+  Fire("A", {1, 0});
+  RunFor(2);
+  EXPECT_EQ(Level().skelet->Current(), "start");
+  Fire("A", {1, 3});
+  Fire("B", {0, 10});
+  RunFor(3);
+  EXPECT_EQ(Level().skelet->Current(), "worry");
+  Fire("A", {1, 6});
+  Level().SwitchoverElfAni("fire");
+  EXPECT_EQ(Level().skelet->Current(), "happy");
+}
+
+TEST_F(InLevel, AWinFiresTheMovesLeftAndIsSaved) {
+  // One elf too many, and a big one for the win to clear away.
+  const Setup setup{
+      .rows = {"AJ AJ . . H H H", ". . . . P+ P+", ". . . . P+ P P+", ". . . . P+ P+"},
+      .moves = 4,
+      .target = 1};
+  Play(setup);
+  UserData& user = UserData::Instance();
+  user.SetPassLevel(199);
+  const int lives = user.GetUserLoveCount();
+  Fire("A", {1, 0});
+
+  EXPECT_TRUE(Board().BubbleArray.empty());
+  EXPECT_EQ(Level().gameScore, 6 * 10 + 1000 + 2000 + 3000);
+  EXPECT_THAT(HostCalls(), ::testing::Contains("gameCompleteLevel"));
+  EXPECT_EQ(user.GetUserLoveCount(), lives + 1);
+  EXPECT_EQ(user.GetPassLevel(), 200);
+  EXPECT_EQ(LevelManager::Instance().GetNowSelectLevel(), 201);
+  EXPECT_EQ(Record("LevelData", "LevelStar_200"), 3);
+
+  // A poorer win replaces the score and nothing else.
+  Play({.rows = {"AJ A"}, .moves = 2, .target = 1});
+  Fire("A", {1, 0});
+  EXPECT_EQ(Record("LevelData", "LevelScore_200"), 1030);
+  EXPECT_EQ(Record("LevelData", "LevelStar_200"), 3);
+  EXPECT_EQ(Level().BeforeStar, 3);
+  EXPECT_EQ(Record("UserData", "ChestCount"), 1);
+  EXPECT_EQ(user.GetPassLevel(), 200);
+}
+
+TEST_F(InLevel, TheLastShotMayStillWinOrEarnMovesByWhatItDrops) {
+  // So long a cascade is over well before its fall check.
+  Play({.rows = {"A A A A A A", "A A A BJ"}, .moves = 1, .target = 1});
+  Fire("A", {2, 1});
+  EXPECT_TRUE(Level().WinPanel->IsActive());
+
+  Play({.rows = {"AA A B"}, .moves = 1});
+  Fire("A", {1, 0});
+  EXPECT_EQ(Level().MoveNum, 3);
+  WaitUntilReady();
+  EXPECT_EQ(Offers(), 0);
+}
+
+TEST_F(InLevel, OutOfMovesItOffersMoreOnceAndThenPlaysOnOrIsLost) {
+  Play({.rows = {"JA A B"}, .moves = 3});
+  Fire("A", {1, 0});
+  RunFor(2);
+  EXPECT_EQ(Level().MoveNum, 0);
+  EXPECT_EQ(Offers(), 1);
+  EXPECT_TRUE(Queue().Bubbles().empty());
+
+  UIManager::CloseAllUI();
+  Level().BuyMoveCallBack(1);
+  WaitUntilReady();
+  Fire("", {0, 8});
+  EXPECT_EQ(Offers(), 2);
+
+  UIManager::CloseAllUI();
+  Level().GameLoseUI();
+  RunFor(1);
+  EXPECT_TRUE(Level().LosePanel->IsActive());
+  EXPECT_FALSE(Sees("PauseButton") || Sees("scoreText"));
+  EXPECT_THAT(HostCalls(), ::testing::Contains("gameExitLevel"));
+}
+
+}  // namespace
+}  // namespace fp
