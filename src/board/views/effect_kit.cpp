@@ -77,12 +77,7 @@ Emitter Smoke(int count, float reach, Color color) {
 
 Emitter Halo(float size, Color color) {
   return {.sprite = "Particle/glow", .rate = 1.6, .warm = true, .life = 1.6, .size = size,
-          .grow = {0.85, 1.1}, .colors = {color}, .fade = {0, 0.8, 0}, .blend = Blend::Additive};
-}
-
-Emitter Twinkling(float rate, Spread radius, Colors colors) {
-  return {.rate = rate, .warm = true, .life = {0.5, 0.8}, .radius = radius, .size = {14, 24},
-          .grow = {0, 1, 0}, .spin = 60, .colors = std::move(colors), .fade = {1}};
+          .grow = {0.85, 1.1}, .colors = {color}, .fade = {0, 0.9, 0}};
 }
 
 Emitter Wake(std::string sprite, float size, Colors colors) {

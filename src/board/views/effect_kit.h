@@ -53,9 +53,8 @@ Emitter Gathering(int count, float reach, Colors colors, float life = 0.4f);
 // Pieces that tumble and fall.
 Emitter Debris(std::string sprite, int count, Spread size, Colors colors, float speed = 300);
 Emitter Smoke(int count, float reach, Color color);
-// These two go on for ever: a light that pulses, and glints around an object.
+// A light that pulses for ever.
 Emitter Halo(float size, Color color);
-Emitter Twinkling(float rate, Spread radius, Colors colors);
 // For a ParticleTrail.
 Emitter Wake(std::string sprite, float size, Colors colors);
 

@@ -65,8 +65,8 @@ std::vector<Bone> ElfBones(const std::string& body, float scale, float wingHeigh
 
 Rig ElfRig() {
   constexpr size_t kBody = 5;
-  std::vector<Bone> bones = ElfBones("Elf/envelope", 0.43f, -4);
-  bones.front().at = {0, 4};
+  std::vector<Bone> bones = ElfBones("Elf/envelope", 0.39f, -12);
+  bones.front().at = {0, 3};
   bones[kBody].scale = {2, 2};  // the sprite it borrows comes at half scale
   Rig rig(std::move(bones));
   AddIdleClips(rig);

@@ -8,6 +8,8 @@
 #include "board/views/board_views.h"
 #include "engine/animation/camera_shake.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/system/device.h"
 #include "framework/player/map_data.h"
 #include "framework/startup/game_entry.h"
 #include "level/game_scene.h"
@@ -23,7 +25,8 @@ constexpr Vec2 kSideWall{4, 240}, kTopWall{16, 4};
 constexpr float kAimWallFace = 3.2f, kFallWallFace = 3.68f;
 // A top wall stands at the upper edge of row 0. A shot's centre stops half a bubble lower.
 constexpr float kTopWallFace = -0.32f;
-constexpr int kShadeOrder = 2;
+constexpr float kBoardEdge = 3.61f;
+constexpr int kWallOrder = -10, kShadeOrder = 2;
 
 void BuildSideWalls(GameObject& camera) {
   for (const float side : {-1.f, 1.f}) {
@@ -32,6 +35,26 @@ void BuildSideWalls(GameObject& camera) {
     camera.AddChild("FallBorder", centre(kFallWallFace))
         .Add<BoxCollider>(kSideWall, layer::kFallBorder)
         .bounciness = 0.6f;
+  }
+}
+
+// A screen that is wider than the board shows where its walls are.
+void BuildWallVines(GameObject& view, float halfHeight) {
+  const float spare = Screen::CanvasSize().x / 2 / kPixelsPerUnit - kBoardEdge;
+  if (spare <= 0) return;
+  for (const float side : {-1.f, 1.f}) {
+    GameObject& wall = view.AddChild("Wall").SetScale({side, 1});
+    SpriteRenderer& shade = wall.AddChild("Shade", {kBoardEdge + spare / 2 + 0.25f, 0})
+                                .Add<SpriteRenderer>(Sprite::White(), kWallOrder);
+    shade.color = Rgb(0x12082e, 0.28f);
+    shade.gameObject().SetScale(Vec2{spare + 0.3f, 2 * halfHeight + 1} * kPixelsPerUnit /
+                                shade.sprite->size);
+
+    LineRenderer& vine = wall.Add<LineRenderer>();
+    vine.sortingOrder = kWallOrder + 1;
+    vine.worldSpace = false;
+    vine.material = {.sprite = Sprite("Level/wall"), .width = 0.72f, .spacing = 1.2f};
+    vine.points = {{kBoardEdge + 0.1f, -halfHeight}, {kBoardEdge + 0.1f, halfHeight + 1.2f}};
   }
 }
 
@@ -51,6 +74,8 @@ void BuildScenery(GameScene& scene, Camera& camera) {
   const int level = std::max(LevelManager::Instance().GetNowSelectLevel(), 1);
   BuildBackdrop(view.AddChild("Scenery", {0, kDesignHalfHeight - camera.orthographicSize}),
                 MapData::Instance().GetMapForLevelID(level));
+
+  BuildWallVines(view, camera.orthographicSize);
 
   SpriteRenderer& shade = view.AddChild("HSBJ").Add<SpriteRenderer>(Sprite::White(), kShadeOrder);
   shade.color = kBlack;

@@ -12,7 +12,7 @@
 namespace fp {
 namespace {
 
-constexpr Vec2 kWitchFeet{-1.55f, 1.24f};
+constexpr Vec2 kWitchFeet{-1.68f, 1.2f};
 constexpr Vec2 kLauncher{0, 1.73f};
 constexpr float kSwapRadius = 0.8f;
 constexpr Vec2 kSlots[] = {{0, 0.27f}, {0.6f, -0.26f}, {-0.6f, -0.3f}};  // from kLauncher
@@ -64,6 +64,7 @@ void BuildLauncher(GameScene& scene) {
   launcher.Add<CircleCollider>(kSwapRadius, layer::kChangeBubble);
   AddSprite(launcher, "Stump", "Launcher/stump", {0, -0.58f}, kBehindBubbles);
   AddSprite(launcher, "Ring", "Launcher/ring", {}, kBehindBubbles);
+  kit::Spin(AddSprite(launcher, "Arrows", "Launcher/arrows", {}, kBehindBubbles), -9);
   for (int slot = 1; slot <= std::ssize(kSlots); ++slot) {
     launcher.AddChild("-Ready" + std::to_string(slot) + "Parent", kSlots[slot - 1]);
   }
@@ -89,9 +90,12 @@ FZDownBorder& BuildBucket(GameObject& parent, int index) {
   bucket.skill = skill;
   skill.Add<BoxCollider>(Vec2{1.6f, 1}, layer::kUseSkill);
   AddSprite(skill, "Brew", "Cauldron/brew_" + number, -kSocket, kBehindBubbles);
-  GameObject& dial = AddCanvas(skill, "Dial", kBeforeBubbles + 1);
   const fx::Hue& hue = fx::kSkillHues[index - 1];
+  Instantiate("FX/FZ/fx_simmer", skill).SetLocalPosition(-kSocket).Get<Renderer>()->color =
+      hue.light;
+  GameObject& dial = AddCanvas(skill, "Dial", kBeforeBubbles + 1);
   AddImage(dial, "Socket", "Cauldron/socket");
+  AddImage(dial, "Dregs", "Cauldron/level").color = Lerp(hue.dark, kit::kInk, 0.4f);
   bucket.skillImg2 = AddImage(dial, "skillImg2", "Cauldron/level");
   bucket.skillImg2->color = hue.body;
   bucket.skillImg2->fill = Image::Fill::FromBottom;

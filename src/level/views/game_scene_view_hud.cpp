@@ -1,6 +1,7 @@
 // The display over a level: the two bars, the banners, and the frames of the result panels.
 #include "engine/system/device.h"
 #include "engine/ui/canvas.h"
+#include "framework/startup/game_entry.h"
 #include "framework/ui/kit/kit.h"
 #include "level/game_scene.h"
 #include "level/views/game_scene_view.h"
@@ -12,7 +13,7 @@ constexpr int kHudOrder = 100;
 constexpr float kTopBarHeight = 60, kBottomBarHeight = 80;
 // On a tall screen the top bar is moved down, and must still reach the edge.
 constexpr float kTopBarSpare = 60;
-constexpr float kStarBarWidth = 320;
+constexpr float kStarBarWidth = 304;
 
 // Spans the screen's width, from `bottom` to `top` of its parent's own height.
 GameObject& AddStrip(GameObject& bar, const char* sprite, float bottom, float top) {
@@ -24,7 +25,7 @@ GameObject& AddStrip(GameObject& bar, const char* sprite, float bottom, float to
 
 Image& AddStar(GameObject& bar, std::string name, float fill) {
   const Vec2 place{(fill - 0.5f) * kStarBarWidth, 1};
-  kit::Icon(bar, "Hollow", "Kit/star_empty", place, 42);
+  kit::Icon(bar, "Hollow", "Hud/star_socket", place, 44);
   return kit::Icon(bar, std::move(name), "Kit/star", place, 48);
 }
 
@@ -33,13 +34,14 @@ void BuildTopBar(GameScene& scene) {
   bar.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, kTopBarHeight});
   scene.GameOverMoveUITop = bar;
   AddStrip(bar, "Kit/bar_top", -12, kTopBarHeight + kTopBarSpare);
+  AddImage(bar, "Garland", "Hud/garland", {0, kTopBarHeight - 3});
 
   kit::Panel(bar, "TargetWell", "Kit/pill", {-265, 2}, {150, 40});
   scene.targetText = kit::Label(bar, "targetText", {-250, 2}, {100, 40}, kit::Outlined(28));
   scene.targetImg = AddImage(bar, "TargetImg", "Elf/envelope", {-326, 2});
   scene.targetImg->gameObject().SetScale(0.4f);
 
-  GameObject& stars = kit::Panel(bar, "StarBar", "Kit/pill", {-4, 2}, {kStarBarWidth + 14, 40});
+  GameObject& stars = kit::Panel(bar, "StarBar", "Kit/pill", {-10, 2}, {kStarBarWidth + 14, 40});
   scene.scoreProgress = AddImage(stars, "scoreProgress", "Kit/fill_long", {}, {kStarBarWidth, 26});
   scene.startImg1 = AddStar(stars, "startImg1", 0.25f);
   scene.startImg2 = AddStar(stars, "startImg2", 0.65f);
@@ -56,20 +58,23 @@ void BuildBottomBar(GameScene& scene) {
   scene.GameOverMoveUIDown = bar.SetAnchors({0, 0}, {1, 0}).SetSizeDelta({0, kBottomBarHeight});
   AddStrip(bar, "Kit/bar_bottom", 0, kBottomBarHeight + 4);
 
-  kit::RoundButton(bar, "PauseButton", kit::Pink, {-308, -2}, 64)
+  kit::RoundButton(bar, "PauseButton", kit::Pink, {-308, -4}, 60)
       .WithIcon("Icon/pause")
       .OnClick(scene, &GameScene::OpenPauseUI);
-  scene.levelText = kit::Label(bar, "levelText", {280, -2}, {140, 44}, kit::Outlined(28));
+  scene.levelText = kit::Label(bar, "levelText", {280, -4}, {140, 44}, kit::Outlined(30));
 }
 
 void BuildBanners(GameScene& scene) {
   GameObject& combo = AddImage(scene.topUI, "comboTrs", "Hud/combo", {300, 320}).gameObject();
   scene.comboTrs = combo.SetAnchor({1, 0.5f});
-  scene.comboText = kit::Label(combo, "comboText", {}, {120, 80}, kit::Outlined(60));
+  const Color burnt = Rgb(0x7a1d10);
+  kit::Label(combo, "Caption", {0, 27}, {130, 36}, kit::Outlined(27, burnt, Rgb(0xfff3a6)),
+             GameEntry::IsEnglish() ? "Combo" : "连击");
+  scene.comboText = kit::Label(combo, "comboText", {0, -15}, {120, 72}, kit::Outlined(56, burnt));
 
   scene.only10Trs = kit::Panel(scene.topUI, "only10Trs", "Hud/pennant", {-300, -248}, {340, 88});
   scene.only10Trs->SetAnchor({0, 0.5f});
-  kit::Label(scene.only10Trs, "Text", {10, 2}, {220, 70}, kit::Wrapped(kit::Outlined(26)));
+  kit::Label(scene.only10Trs, "Text", {20, 2}, {210, 56}, kit::Outlined(30, kit::RimOf(kit::Pink)));
 }
 
 GameObject& AddTestButton(GameScene& scene, const char* name, const char* label, float y,

@@ -43,9 +43,15 @@ Template::Builder Booster(Hue hue, float leaves, float arrives) {
 // Those of the aim and the cauldrons are white, for the scene to colour.
 void RegisterFixtureEffects() {
   Register("FX/Aim/fx_qiufashe_lizi", kBehindBubble, {
-      Halo(150, kWhite),
       {.rate = 22, .life = {0.25, 0.45}, .radius = 30, .angle = {65, 115}, .speed = {90, 200},
        .size = {12, 24}, .grow = {1, 0}}});
+  Register("FX/Aim/fx_halo", kBehindBubble, {Halo(150, kWhite)});
+  Register("FX/Aim/fx_trail", [](GameObject& root) {
+    AddTrail(root, kBehindBubble, {
+        {.sprite = "Particle/dot", .rate = 320, .life = 0.13, .size = 56, .grow = {1, 0.15},
+         .fade = {0.45, 0}},
+        Wake("Particle/spark", 30, {kWhite})});
+  });
   Register("FX/Aim/fx_wall", kOverBoard, {
       Halo(70, kWhite),
       {.sprite = "Particle/ring", .rate = 2, .warm = true, .life = 0.7, .size = 48,
@@ -54,6 +60,10 @@ void RegisterFixtureEffects() {
       Halo(300, kWhite),
       {.sprite = "Kit/rays", .rate = 1, .warm = true, .life = 2, .size = 300, .spin = 24,
        .fade = {0, 0.8, 0}, .blend = Blend::Additive}});
+  Register("FX/FZ/fx_simmer", kBehindBubble, {
+      {.sprite = "Particle/bubble", .rate = 2.2, .warm = true, .life = {0.8, 1.5}, .area = {100, 6},
+       .angle = 90, .speed = {8, 26}, .size = {9, 17}, .grow = {0.2, 0.9, 1, 1.1},
+       .fade = {1, 1, 1, 1, 0}}});
   Register("FX/FZ/parLizi", kOverBoard, {
       {.sprite = "Particle/bubble", .rate = 7, .life = {0.7, 1.3}, .area = {110, 6}, .angle = 90,
        .speed = {30, 80}, .size = {10, 22}, .grow = {0.3, 1, 1}},

@@ -30,8 +30,8 @@ std::vector<Bone> Bones() {
       {.name = "free arm", .parent = "body", .sprite = "Witch/arm", .at = {-19, 53}},
       {.name = "wand arm", .parent = "body", .sprite = "Witch/arm", .at = {19, 53}, .depth = 2},
       {.name = "wand", .parent = "wand arm", .sprite = "Witch/wand", .at = {0, -40}, .depth = 1},
-      {.name = "glow", .parent = "wand", .sprite = "Particle/glow", .at = {0, 52}, .scale = {0.7, 0.7},
-       .color = Rgb(0xffe08a, 0.7), .blend = Blend::Additive},
+      {.name = "glow", .parent = "wand", .sprite = "Particle/glow", .at = {0, 52}, .scale = {0.55, 0.55},
+       .color = Rgb(0xfff0a8, 0.85)},
       {.name = "glint", .parent = "wand", .sprite = "Particle/spark", .at = {0, 52}, .depth = 3},
       {.name = "left tear", .parent = "face", .at = {-30, -14}, .depth = 3},
       {.name = "right tear", .parent = "face", .at = {32, -14}, .depth = 3},
@@ -84,7 +84,7 @@ Clip Through(Clip clip, std::initializer_list<Stance> stances, const Timing& tim
       .Turn("left bunch", row([](auto& s) { return -s.lift * 0.8f - s.head; }), timing)
       .Turn("right bunch", row([](auto& s) { return s.lift * 0.8f - s.head; }), timing)
       .Scale("glow", row([](auto& s) { return s.magic; }), timing)
-      .Scale("glint", row([](auto& s) { return std::max(0.f, s.magic - 1) * 0.8f; }), timing);
+      .Scale("glint", row([](auto& s) { return std::max(0.f, s.magic - 1.9f) * 1.5f; }), timing);
 }
 
 // `count` times there and back.
@@ -131,8 +131,7 @@ void AddIdling(Rig& rig) {
 
   Face(Breathe(Through(rig.Add("combo", 1), {kDancing}), 2), "open", "laugh")
       .Turn("body", {-5, 5, -5})
-      .MoveY("witch", Swings(2, 0, 9))
-      .Turn("glint", {0, 180}, {.ease = Ease::Linear});
+      .MoveY("witch", Swings(2, 0, 9));
 
   Clip worry = Face(Breathe(Through(rig.Add("worry", 2.4), {kFretting}), 3), "worried", "wavy");
   Sweat(Blink(worry, "worried", 1.5f)).MoveX("body", Swings(16, -0.6f, 0.6f));
@@ -160,8 +159,7 @@ void AddTurn(Rig& rig, const Mood& mood, bool anxious) {
 
   // Long enough to go on breathing through a patient aim.
   Clip ready = Through(add(mood.ready, 12), {idle, kAiming}, {{0, 0.22}, Ease::OutBack});
-  Face(Breathe(ready, 10), anxious ? "worried" : "aiming", mood.mouth)
-      .Turn("glint", {0, 1440}, {.ease = Ease::Linear});
+  Face(Breathe(ready, 10), anxious ? "worried" : "aiming", mood.mouth);
   Face(Through(add(mood.cancel, 0.3), {kAiming, idle}), mood.eyes, mood.mouth);
 
   Clip fire =
@@ -187,8 +185,7 @@ void AddEndings(Rig& rig) {
   Face(Through(rig.Add("happy", 1.4), {kCrouching, kLeaping, kCrouching, kLeaping, kCrouching}),
        "glad", "laugh")
       .Turn("witch", {0, 7, 0, -7, 0})
-      .MoveY("hat", Swings(2, 0, 7))
-      .Turn("glint", {0, 360}, {.ease = Ease::Linear});
+      .MoveY("hat", Swings(2, 0, 7));
 
   // It is played once, so it sobs for as long as anyone will watch.
   constexpr int kSobs = 40;
