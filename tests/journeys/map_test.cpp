@@ -1,10 +1,13 @@
 #include "engine/animation/skeleton.h"
 #include "engine/render/stage.h"
+#include "engine/system/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/util.h"
 #include "framework/player/map_data.h"
 #include "framework/player/user_data.h"
+#include "framework/startup/game_entry.h"
 #include "journeys/map_journey.h"
 #include "meta/map/level_map_manage.h"
 #include "meta/map/level_scene.h"
@@ -56,7 +59,7 @@ TEST_F(MapJourney, PassedLevelsShowTheirStarsAndLaterOnesAreLocked) {
   EXPECT_FALSE(CanTap("Level6/node"));
 }
 
-TEST_F(MapJourney, ADragThatStartsOnALevelScrollsInsteadOfPlayingIt) {
+TEST_F(MapJourney, ScrollsByADragThatStartsOnALevelAndByTheWheel) {
   StartOnMap(47);
   const int x = static_cast<int>(Stage::ScreenPosition(ButtonOf(48)).x);
   for (const int y : {780, 820, 900, 1000}) Do(fmt::format("down {} {}", x, y));
@@ -65,6 +68,24 @@ TEST_F(MapJourney, ADragThatStartsOnALevelScrollsInsteadOfPlayingIt) {
 
   EXPECT_LT(Stage::ScreenPosition(ButtonOf(48)).y, 340);
   EXPECT_FALSE(IsOpen("PlayWindow"));
+
+  const float dragged = Stage::ScreenPosition(ButtonOf(48)).y;
+  Input::FeedWheel(-3);
+  Do("wait 1");
+  EXPECT_GT(Stage::ScreenPosition(ButtonOf(48)).y, dragged + 100);
+}
+
+TEST_F(MapJourney, TheMapSceneOpenedOnWipedRecordsStartsThePlayerAfresh) {
+  StartOnMap(47);
+  RecordManager::CleanAllRecord();
+  GameEntry::ChangeScene(GameEntry::LevelScene);
+  Do("wait 4");
+
+  EXPECT_EQ(Scene(), "LevelScene");
+  EXPECT_EQ(TextOf("GoldObj"), "1000");
+  EXPECT_EQ(TextOf("LoveText"), "5");
+  EXPECT_TRUE(ButtonOf(1).GetInChildren<Button>()->IsEnabled());
+  EXPECT_FALSE(ButtonOf(2).GetInChildren<Button>()->IsEnabled());
 }
 
 struct DecorationCase {

@@ -16,6 +16,7 @@ namespace fp {
 namespace {
 
 constexpr int kWheelCooldown = 300;  // seconds
+constexpr int kHour = 3600;  // a clock set back can make the wait longer; hours are not shown
 constexpr int kPiggyDotGold = 4500;
 
 void Click(const std::string& window) {
@@ -40,7 +41,7 @@ void LevelScene::SetLotterTime() {
     LotterImage->SetActive(true);
     LotterBtnObj->SetActive(false);
     if (LotterTime->gameObject().IsActive())
-      LotterTime->text = Util::CountdownText(kWheelCooldown - elapsed);
+      LotterTime->text = Util::CountdownText((kWheelCooldown - elapsed) % kHour);
   } else if (LotterImage->IsActiveSelf()) {
     LotterImage->SetActive(false);
     LotterBtnObj->SetActive(true);

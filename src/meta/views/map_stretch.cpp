@@ -12,9 +12,9 @@ using enum MapStretch::Layer;
 
 constexpr float kHalfWidth = MapStretch::kHalfWidth;
 constexpr float kBlendReach = 170;  // chapters shade into each other this far on each side
-constexpr float kRoadWidth = 70;
-constexpr float kRiverWidth = 78;
-constexpr float kBrushStride = 9;  // between the discs that a road or river is painted with
+constexpr float kRoadWidth = 72;
+constexpr float kRiverWidth = 82;
+constexpr float kStrokeLength = 9;  // of the pieces that roads and rivers are painted in
 
 class Composer {
  public:
@@ -93,20 +93,32 @@ class Composer {
     }
   }
 
-  void Dab(MapStretch::Layer layer, Vec2 place, Vec2 size, Color color) {
-    Add(layer, SceneryStamp("disc", place, 1, color).Sized(size));
+  // A piece of a band. The middle of the disc gives it soft edges.
+  Stamp Stroke(Vec2 from, Vec2 to, float width) const {
+    // Strokes overlap, so that no wedge opens on the outside of a curve.
+    constexpr float kOverlap = 8;
+    Stamp stroke{brush_, (from + to) / 2.f};
+    stroke.angle = Degrees(std::atan2(to.y - from.y, to.x - from.x));
+    return stroke.Sized({Distance(from, to) + kOverlap, width});
+  }
+
+  // `shape` once more: moved up by `rise`, larger by `growth`, and in this colour.
+  void Coat(MapStretch::Layer layer, Stamp shape, float rise, Vec2 growth, Color color) {
+    shape.position.y += rise;
+    shape.scale += growth / shape.sprite->size;
+    shape.color = color;
+    Add(layer, shape);
   }
 
   void PaintRoad() {
-    const int steps = static_cast<int>(bend_.height / kBrushStride);
+    const int steps = static_cast<int>(bend_.height / kStrokeLength);
     for (int step = 0; step < steps; ++step) {
       const Vec2 place = bend_.At(1.f * step / steps);
+      const Stamp stroke = Stroke(place, bend_.At((step + 1.f) / steps), kRoadWidth);
       const Color road = ColorAt(place.y, &ThemeColors::road);
-      const float width = kRoadWidth + 5 * std::sin(place.y / 37);
-      Dab(Banks, place - Vec2{0, 4}, Vec2(width + 24),
-          Darker(ColorAt(place.y, &ThemeColors::ground), 0.3f));
-      Dab(Verge, place - Vec2{0, 2}, Vec2(width + 11), Darker(road, 0.5f));
-      Dab(Road, place, Vec2(width), road);
+      Coat(Banks, stroke, -4, {0, 24}, Darker(ColorAt(place.y, &ThemeColors::ground), 0.3f));
+      Coat(Verge, stroke, -2, {0, 11}, Darker(road, 0.5f));
+      Coat(Road, stroke, 0, {}, road);
       if (step % 3 != 0 || RiverGap(place) < 60) continue;
       const Vec2 aside{random_.Between(-17, 17), random_.Between(-6, 6)};
       Add(Paving, SceneryStamp("pebbles", place + aside, random_.Between(0.35f, 0.6f),
@@ -114,11 +126,13 @@ class Composer {
     }
   }
 
-  void DabWater(Vec2 place, Vec2 size, Color water) {
-    const Color bank = Darker(ColorAt(place.y, &ThemeColors::ground), 0.55f);
-    Dab(Banks, place + Vec2{0, 4}, size + Vec2{18, 22}, bank);
-    Dab(Shallows, place, size, Lighter(water, 0.6f));
-    Dab(Water, place + Vec2{0, 2}, size - 11.f, water);
+  // `edges` is 1 along each of the shape's axes that ends in a shore.
+  void AddWater(const Stamp& shape, Vec2 edges) {
+    const Color water = theme_.colors.water;
+    Coat(Banks, shape, 4, 21.f * edges,
+         Darker(ColorAt(shape.position.y, &ThemeColors::ground), 0.55f));
+    Coat(Shallows, shape, 0, {}, Lighter(water, 0.6f));
+    Coat(Water, shape, 2, -11.f * edges, water);
   }
 
   void AddGlint(Vec2 place, float angle) {
@@ -128,9 +142,9 @@ class Composer {
   }
 
   void PaintRiver() {
-    for (float x = -kHalfWidth; x <= kHalfWidth; x += kBrushStride) {
-      DabWater({x, bend_.RiverAt(x)}, Vec2(kRiverWidth + 9 * std::sin(x / 61 + index_)),
-               theme_.colors.water);
+    for (float x = -kHalfWidth; x < kHalfWidth; x += kStrokeLength) {
+      const float next = x + kStrokeLength;
+      AddWater(Stroke({x, bend_.RiverAt(x)}, {next, bend_.RiverAt(next)}, kRiverWidth), {0, 1});
     }
     for (float x = 85; x < kHalfWidth; x += 52) {
       for (const float at : {x, -x}) {
@@ -202,7 +216,7 @@ class Composer {
     for (int i = 0; i < pools; ++i) {
       const Vec2 place = middle + Vec2{-bend_.side * (i * 70 - 14), random_.Between(-24, 24)};
       const Vec2 size = lake ? Vec2{200, std::min(140.f + 34 * i, 230.f)} : Vec2{170, 116};
-      DabWater(place, size, theme_.colors.water);
+      AddWater(SceneryStamp("disc", place).Sized(size), {1, 1});
       plots_.push_back({place, size / 2.f + 8.f});
       AddGlint(place + Vec2{-24, 26}, 0);
       AddGlint(place + Vec2{20, -34}, 0);
@@ -260,6 +274,7 @@ class Composer {
   const Bend& bend_;
   const ChapterTheme& theme_;
   RandomStream random_;
+  Sprite brush_ = Sprite("Scenery/disc").Cropped({{0.48f, 0}, {0.52f, 1}}).WithPivot({0.5f, 0.5f});
   std::vector<Plot> plots_;
   std::vector<Rect> sights_;  // what nothing may stand in front of
   std::vector<Stamp> sails_;  // go on top of the sorted props
