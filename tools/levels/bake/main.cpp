@@ -7,7 +7,9 @@
 int main(int argc, char** argv) try {
   using namespace fp::levels;
   if (argc != 3) throw std::invalid_argument("usage: flinderpop-bake-levels DRAWINGS RESOURCES");
-  for (const Level& level : LoadLevels(argv[1])) BakeLevel(level, argv[2]);
+  const std::vector<Level> levels = LoadLevels(argv[1]);
+  for (const Level& level : levels) BakeLevel(level, argv[2]);
+  BakeRemarks(levels, argv[2]);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

@@ -58,4 +58,12 @@ void BakeLevel(const Level& level, const std::string& resources) {
             ToJson(level));
 }
 
+void BakeRemarks(const std::vector<Level>& levels, const std::string& resources) {
+  std::string table = "id,sRemark\nrow name,elves to free\n";
+  for (const Level& level : levels) {
+    table += fmt::format("a{},{}\n", level.number, level.board.Targets());
+  }
+  WriteFile(resources + "/Data/GameData/levelTypeAndRemark.csv", table);
+}
+
 }  // namespace fp::levels

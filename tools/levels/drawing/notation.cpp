@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "levels/drawing/legend.h"
@@ -40,7 +39,7 @@ class Parser {
       ++line_;
       line.erase(line.find_last_not_of(" \r") + 1);
       if (line.empty()) continue;
-      line.starts_with(' ') ? ReadRow(line + ' ') : ReadSetting(line);
+      line.starts_with(' ') ? ReadRow(line) : ReadSetting(line);
     }
     CheckLevel();
     return std::move(levels_);
@@ -91,21 +90,8 @@ class Parser {
   }
 
   void ReadRow(const std::string& line) {
-    Board& board = Current().board;
-    const int row = board.Rows();
-    const size_t indent = IndentOf(row).size();
-    if (line.find_first_not_of(' ') != indent ||
-        (line.size() - indent) / 2 != size_t(RowWidth(row))) {
-      Fail(fmt::format("row {} takes {} blanks and then {} cells", row, indent, RowWidth(row)));
-    }
-    board.Resize(row + 1);
     rowLines_.push_back(line_);
-    for (int col = 0; col < RowWidth(row); ++col) {
-      const std::string cell = line.substr(indent + 2 * col, 2);
-      const std::optional<Piece> piece = ReadPiece(cell[0], cell[1]);
-      if (!piece) Fail(fmt::format("unknown piece \"{}\"", cell));
-      board.Set({row, col}, *piece);
-    }
+    if (const auto why = AppendRow(line, Current().board)) Fail(*why);
   }
 
   void CheckLevel() {
@@ -138,6 +124,24 @@ std::string DrawRow(const Board& board, int row) {
 
 std::vector<Level> ParseLevels(const std::string& text, const std::string& fileName) {
   return Parser(fileName).Parse(text);
+}
+
+std::optional<std::string> AppendRow(const std::string& line, Board& board) {
+  const int row = board.Rows();
+  const size_t indent = IndentOf(row).size();
+  const std::string padded = line + ' ';
+  if (line.find_first_not_of(' ') != indent ||
+      static_cast<int>(padded.size() - indent) / 2 != RowWidth(row)) {
+    return fmt::format("row {} takes {} blanks and then {} cells", row, indent, RowWidth(row));
+  }
+  board.Resize(row + 1);
+  for (int col = 0; col < RowWidth(row); ++col) {
+    const std::string cell = padded.substr(indent + 2 * col, 2);
+    const std::optional<Piece> piece = ReadPiece(cell[0], cell[1]);
+    if (!piece) return fmt::format("unknown piece \"{}\"", cell);
+    board.Set({row, col}, *piece);
+  }
+  return std::nullopt;
 }
 
 std::string Draw(const Level& level) {

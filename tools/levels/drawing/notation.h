@@ -1,6 +1,7 @@
 // Reads and writes the text drawings of assets/levels/. docs/levels.md describes the notation.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ class BadDrawing : public std::runtime_error {
 
 // Throws BadDrawing for a level that cannot be read or that breaks a rule of rules.h.
 std::vector<Level> ParseLevels(const std::string& text, const std::string& fileName);
+// Adds one line of a picture below the board, or says what is wrong with the line.
+std::optional<std::string> AppendRow(const std::string& line, Board& board);
 std::string Draw(const Level& level);
 
 // Every .txt file of the folder. The levels come sorted by number.
