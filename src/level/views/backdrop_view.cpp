@@ -48,7 +48,7 @@ class Backdrop {
     }
     if (!light.orb.empty()) {
       // Low and on the right, clear of the board and of the witch.
-      const Vec2 orb{random_.Between(190, 240), random_.Between(-90, -50)};
+      const Vec2 orb{random_.Between(190, 240), random_.Between(-115, -85)};
       stamps_.push_back(SceneryStamp("glow", orb, 3.6f, Rgb(0xfff2c8, 0.6f)).Moving(Motion::Pulse));
       stamps_.push_back(SceneryStamp(light.orb, orb, 1, Rgb(0xfff6d8)));
     }

@@ -119,7 +119,7 @@ class Composer {
       Coat(Banks, stroke, -4, {0, 24}, Darker(ColorAt(place.y, &ThemeColors::ground), 0.3f));
       Coat(Verge, stroke, -2, {0, 11}, Darker(road, 0.5f));
       Coat(Road, stroke, 0, {}, road);
-      if (step % 3 != 0 || RiverGap(place) < 60) continue;
+      if (step % 3 != 0 || RiverGap(place) < 100) continue;
       const Vec2 aside{random_.Between(-17, 17), random_.Between(-6, 6)};
       Add(Paving, SceneryStamp("pebbles", place + aside, random_.Between(0.35f, 0.6f),
                                Darker(road, 0.25f)));
