@@ -1,6 +1,10 @@
 // The start-up sequence, from the host's first message to level 1 or the map.
 
+#include "app/app.h"
 #include "app/startup/main_scene.h"
+#include "app/startup/manager_creator.h"
+#include "engine/scene/template.h"
+#include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "framework/core/record_manager.h"
 #include "framework/startup/game_entry.h"
@@ -70,6 +74,18 @@ TEST_F(Startup, TheGameIsSetUpOnceHoweverOftenTheHostOrTheFirstSceneComesAgain) 
   EXPECT_EQ(GameObject::Root().GetAllInChildren<MainScene>().size(), 1u);
 
   EXPECT_EQ(Do("back")["quit"], true);
+}
+
+TEST_F(Startup, TheBootstrapScenesWipeTakesTheRecordsAndLeavesThePreferences) {
+  DriveApart({"wait 1"}, {"--now", "1700000000"});
+  Device::platform = RuntimePlatform::Editor;
+  App::Install();
+  ManagerCreator::InitializeBeforeSceneLoad();
+  GameObject::Create("InitScene").Add<InitScene>().clearAllSaveData = true;
+  RunFor(3);
+  EXPECT_EQ(Scenes::Current(), "GameScene");
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "RegTime", 0), kStartTime);
+  EXPECT_EQ(PlayerPrefsManager::GetData("TAMBRELFIRSTLOGINTIME"), 1'700'000'000);
 }
 
 TEST_F(Startup, ARuinedLedgerDoesNotKeepThePlayerOut) {

@@ -12,6 +12,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/player/user_data.h"
+#include "framework/startup/transition_manager.h"
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/client/tambrel_system.h"
 #include "platform/client/text_forms.h"
@@ -44,6 +45,13 @@ void ReportUser() {
       fmt::format("LogType:UserDataLog|ResTime:{}|Login:{}|MaxLevel:{}|UserGold:{}",
                   AndroidManager::RegistrationTime(), Util::GetNowTime2(), user.GetPassLevel(),
                   user.GetUserGold()));
+}
+
+// After the bootstrap scene, the fade that brought this one may still run and would drop the
+// change.
+Routine EnterLevelScene() {
+  while (TransitionManager::Instance()->m_isTransition) co_await NextFrame();
+  GameEntry::ChangeScene(GameEntry::GameScene);
 }
 
 }  // namespace
@@ -106,13 +114,13 @@ void MainScene::ChangeScene() {
   RecordManager::SaveRecord(kGroup, "LoveCount", UserData::iLoveMaxAll);
   RecordManager::SaveRecord(kGroup, "FirstInGame", 1);
   SelectFirstLevel();
-  GameEntry::ChangeScene(GameEntry::GameScene);
+  StartRoutine(EnterLevelScene());
   FadeSplash(1.1f);
 }
 
 void MainScene::FadeSplash(float seconds) {
   // Slow at first, so that the title can be read however soon the account arrived.
-  tween::Fade(*splash_bg, 0, seconds).Eased(Ease::InCubic).OnComplete([splash = splash_bg] {
+  tween::Fade(*splash_bg, 0, seconds).Eased(Ease::InOutQuad).OnComplete([splash = splash_bg] {
     splash->SetActive(false);
   });
 }

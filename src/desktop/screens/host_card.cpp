@@ -49,7 +49,7 @@ Text& HostCard::Message(const Phrase& message) {
 }
 
 void HostCard::Button(const Phrase& label, kit::Hue hue, float x, std::function<void()> action) {
-  kit::Button(*panel_, label.english, hue, {x, -270}, {x == 0 ? 300 : 240, 88})
+  kit::Button(*panel_, label.english, hue, {x, -270}, {x == 0 ? 380 : 240, 88})
       .OnClick([this, action] {
         if (action) action();
         Close();
