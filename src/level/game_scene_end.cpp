@@ -153,6 +153,7 @@ void GameScene::GameLoseUI() {
 
 // The witch is whisked off to the side, from where the panels bring her back.
 void GameScene::ClearScenery() {
+  ShowComboGlow(false);
   tween::LocalMoveY(GameOverMove1, -16, kSlideSeconds);
   tween::LocalMoveY(GameOverMove2, -16, kSlideSeconds);
   const Vec2 stand = GameOverMove3->LocalPosition();
