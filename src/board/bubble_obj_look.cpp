@@ -136,7 +136,8 @@ void BubbleObj::PlaySpiderAttack() { zhizhuObj->Get<Skeleton>()->Play("attack");
 void BubbleObj::ChangeToSkill(int n) {
   for (int each = 1; each <= skill::kCount; ++each) {
     if (!GetSkill(each) || (each != n && n < kEverySkill)) continue;
-    AddFx(std::string("FX/Skill/") + kSkillAuras[each - 1]);
+    const GameObject& aura = AddFx(std::string("FX/Skill/") + kSkillAuras[each - 1]);
+    if (const Ref<GameObject> badge = aura.FindChild("Badge")) badge->SetActive(true);
     if (each == n) PlayEff("FX/Skill/fx_skill_juneng", /*isAutoPath=*/false);
   }
 }

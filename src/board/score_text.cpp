@@ -9,7 +9,6 @@ namespace fp {
 namespace {
 
 constexpr float kRise = 50;
-constexpr float kPointsSize = 30, kPraiseSize = 60;
 
 }  // namespace
 
@@ -17,16 +16,18 @@ void ScoreText::InitScore(int score, int type) {
   GameObject& object = gameObject().SetScale(1);
   scoreText->color.a = 1;
   tween::LocalMoveY(object, object.LocalPosition().y + kRise, 1);
-  tween::Fade(*scoreText, 0, 1).Delay(0.3f);
+  const bool isPoints = type == score_type::kPop || type == score_type::kBonus;
+  // A word has to stay long enough to be read.
+  tween::Fade(*scoreText, 0, 1).Delay(0.3f).Eased(isPoints ? Ease::OutQuad : Ease::InCubic);
 
-  if (type == score_type::kPop || type == score_type::kBonus) {
+  if (isPoints) {
     scoreText->text = std::to_string(score);
-    scoreText->style.size = kPointsSize;
+    scoreText->style = pointsStyle;
     tween::Scale(object, 1.3f, 0.1f).Delay(0.8f);
   } else if (type > score_type::kPop && type < score_type::kBonus) {
     scoreText->text =
         Util::ReplaceText(GameEntry::GetString("KillBubble" + std::to_string(type - 1)));
-    scoreText->style.size = kPraiseSize;
+    scoreText->style = praiseStyle;
   }
 }
 

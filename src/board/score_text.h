@@ -11,6 +11,7 @@ class ScoreText : public Component {
   void InitScore(int score, int type);
 
   Ref<Text> scoreText;
+  TextStyle pointsStyle, praiseStyle;
 };
 
 }  // namespace fp

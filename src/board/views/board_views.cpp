@@ -36,7 +36,10 @@ void BuildBubble(BubbleObj& bubble) {
 
 void BuildScoreText(ScoreText& text) {
   text.gameObject().Add<PoolObject>();
-  text.scoreText = text.gameObject().Add<Text>("", kit::Outlined(36));
+  text.pointsStyle = kit::Outlined(30, Rgb(0x6b2fb8));
+  text.pointsStyle.shadow = 0;
+  text.praiseStyle = kit::Outlined(60, Rgb(0x6e0f48), Rgb(0xffe75e));
+  text.scoreText = text.gameObject().Add<Text>("", text.pointsStyle);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ void RegisterBucketEffects() {
         {.burst = 5, .life = {0.5, 0.9}, .area = {110, 0}, .angle = 90, .speed = {80, 190},
          .size = {16, 28}, .grow = {0.5, 1, 0}, .colors = {hue.light}}});
     Register(folder + "fx_mofazheng_light_" + names[i], kOverBoard, {
-        Rays(340, hue.light, 0.9), Wave(240, hue.light, 0.5), Sparks(14, 120, {hue.light, kWhite}),
-        Flash(200, kWhite)});
+        Rays(340, hue.body, 0.7), Wave(240, hue.light, 0.5), Sparks(14, 120, {hue.light, kWhite}),
+        Flash(150, hue.light)});
   }
   const Hue plain{Rgb(0xe6dcff), Rgb(0xa592e8), {}};
   Register("FX/FZ/rudai_fazhen", kOverBoard, {Ripple(plain), Splash(7, plain)});

@@ -46,7 +46,7 @@ void RegisterSkillCombinations() {
   const Vec2 band{700, 350};
   Register("FX/Skill/fx_3skill_remove2", kOverBoard + 2, {
       {.sprite = "Particle/beam", .burst = 1, .life = 0.6, .size = 520, .stretch = {1, 8},
-       .grow = {0.25, 1, 1.1, 1.15}, .turn = 90, .colors = {kPurple.light}, .fade = {1, 0.8, 0.3, 0},
+       .grow = {0.25, 1, 1.1, 1.15}, .turn = 90, .colors = {kPurple.light}, .fade = {0.8, 0.6, 0.3, 0},
        .blend = Blend::Additive},
       {.sprite = "Board/lightning", .rate = 22, .duration = 0.35, .life = 0.16, .area = {340, 330},
        .size = {400, 560}, .turn = {-8, 8}},
@@ -55,16 +55,16 @@ void RegisterSkillCombinations() {
       Across(band, Debris("Particle/leaf", 18, {22, 34}, {kGreen.light, kGreen.body})),
       Across(band, Sparks(30, 80, SkillColors()))});
   Register("FX/Skill/fx_3skill_bg", kBehindBubble - 2, {
-      Rays(1500, kPurple.body, 1.1),
+      Rays(1500, kPurple.body.WithAlpha(0.55), 1.1),
       {.sprite = "Board/runes", .burst = 1, .life = 1.1, .size = 680, .grow = {0.5, 0.9, 1, 1.05},
-       .spin = -70, .colors = {kPurple.light}, .blend = Blend::Additive}});
+       .spin = -70, .colors = {kPurple.light.WithAlpha(0.6)}, .blend = Blend::Additive}});
 
   Register("FX/Skill/fx_4skill_light", [](GameObject& root) {
     constexpr float kClimax = 0.88;
     AddFigure(root, kOverBoard + 2, SharedRig<SummoningRig>()).Opening("summon");
     AddParticles(root, kOverBoard + 2, {
         After(0.4, Gathering(24, 380, SkillColors(), 0.48)),
-        After(kClimax, Rays(1500, kYellow.light, 0.9)), After(kClimax, Wave(1300, kWhite, 0.7)),
+        After(kClimax, Rays(1500, kYellow.body.WithAlpha(0.8), 0.8)), After(kClimax, Wave(1300, kWhite, 0.7)),
         After(kClimax, Streaks(20, 420, SkillColors())), After(kClimax, Flash(1300, kYellow.light.WithAlpha(0.7), 0.35))});
   });
   Register("FX/Skill/fx_4skill_ball", kOverBoard, {

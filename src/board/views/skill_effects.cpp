@@ -5,6 +5,8 @@
 namespace fp::fx {
 namespace {
 
+constexpr int kNoSkill = 0;
+
 Rig LightningRig() {
   Rig rig({{.name = "bolt"},
            {.name = "left", .parent = "bolt", .sprite = "Board/lightning", .at = {-194, 0}},
@@ -28,45 +30,51 @@ Rig VineRig() {
   Rig rig({{.name = "vine", .sprite = "Board/vine", .at = {0, -10}}});
   rig.Add("grow", 1.7)
       .ScaleY("vine", {0.12, 1.08}, {.at = {0, 1.15}, .ease = Ease::Linear})
-      .ScaleX("vine", {0.4, 1.15, 1}, {.at = {0, 0.3, 0.6}})
+      .ScaleX("vine", {0.6, 1.6, 1.4}, {.at = {0, 0.3, 0.6}})
       .Turn("vine", {0, 4, -3, 3, -2, 1, 0})
       .Fade("vine", {1, 0}, {.at = {1.35, 1.7}});
   return rig;
 }
 
 // clang-format off
-void RegisterAura(const std::string& name, std::vector<Emitter> behind, std::vector<Emitter> over) {
+// A shot that carries a skill also switches on the badge, which has a corner of its own.
+void RegisterAura(const std::string& name, int skill, std::vector<Emitter> behind,
+                  std::vector<Emitter> over) {
   Register("FX/Skill/fx_skill_" + name, [=](GameObject& root) {
     AddParticles(root, kBehindBubble, behind);
     AddParticles(root.AddChild("Front"), kInBubble, over);
+    if (skill == kNoSkill) return;
+    GameObject& badge = root.AddChild("Badge", Direction(90.f * skill - 45) * 0.34f).SetScale(0.72f);
+    badge.Add<SpriteRenderer>(Sprite("Skill/" + std::to_string(skill)), kOverCover);
+    badge.SetActive(false);
   });
 }
 
 void RegisterAuras() {
-  RegisterAura("zap", {Halo(140, kYellow.body)}, {
+  RegisterAura("zap", 1, {Halo(140, kYellow.body)}, {
       {.sprite = "Particle/bolt", .burst = 4, .repeat = 0.13, .warm = true, .life = {0.14, 0.2},
        .radius = {29, 36}, .size = {44, 60}, .turn = {65, 115}, .aligned = true,
        .colors = {kYellow.light, kWhite, kYellow.body}, .fade = {1, 1, 0.4}}});
-  RegisterAura("fire", {
+  RegisterAura("fire", 2, {
       Halo(140, kEmber),
       {.sprite = "Particle/flame", .rate = 44, .warm = true, .life = {0.4, 0.6}, .radius = {24, 30},
        .angle = {-20, 200}, .speed = 14, .gravity = -240, .size = {32, 44}, .grow = {0.8, 1, 0.3},
        .tint = Burning()}}, {
       {.sprite = "Particle/dot", .rate = 6, .warm = true, .life = 0.8, .radius = {14, 30},
        .gravity = -130, .size = {4, 8}, .tint = Burning()}});
-  RegisterAura("wood", {Halo(130, kGreen.body)}, {
+  RegisterAura("wood", 3, {Halo(130, kGreen.body)}, {
       {.sprite = "Particle/leaf", .burst = 3, .repeat = 0.9, .warm = true, .life = 1.8,
        .radius = 34, .even = true, .orbit = 200, .size = 21, .grow = {0, 1, 1, 1, 0}, .turn = 70,
        .aligned = true, .colors = {kGreen.light, Rgb(0x7fe04a)}, .fade = {1}}});
-  RegisterAura("ice", {Halo(140, kBlue.light)}, {
+  RegisterAura("ice", 4, {Halo(140, kBlue.light)}, {
       {.sprite = "Particle/snow", .rate = 6, .warm = true, .life = 1.2, .radius = {26, 36},
        .speed = 6, .gravity = 26, .size = {13, 21}, .grow = {0, 1, 1, 0}, .spin = {-90, 90},
        .fade = {1}}});
-  RegisterAura("ranse", {}, {
+  RegisterAura("ranse", kNoSkill, {}, {
       {.sprite = "Particle/dot", .burst = 5, .repeat = 2, .warm = true, .life = 2, .radius = 30,
        .even = true, .orbit = 72, .size = 10, .grow = {0, 1, 1, 1, 0}, .colors = Rainbow(),
        .fade = {1}}});
-  RegisterAura("jiguang", {Halo(120, kMagenta)}, {
+  RegisterAura("jiguang", kNoSkill, {Halo(120, kMagenta)}, {
       {.sprite = "Particle/streak", .burst = 6, .repeat = 1.1, .warm = true, .life = 0.6,
        .radius = 14, .even = true, .speed = 34, .size = 24, .grow = {0, 1, 0}, .aligned = true,
        .colors = {Rgb(0xffd6f4)}}});

@@ -129,10 +129,12 @@ void Text::Paint(const Painter& painter) {
     cache.letters.Forget();
   }
 
-  // The outline and the shadow shrink with the letters.
+  // The outline and the shadow shrink with the letters. They fade faster than the letters, or they
+  // would show through them and turn a fading text dark.
+  const Color outlineColor = style.outlineColor * kWhite.WithAlpha(painter.tint.a);
   const auto paintOutline = [&](const Painter& with) {
     cache.outline.Paint(with, layout, pixelsPerEm, style.outline / style.size, atRest,
-                        [&](const auto&) { return style.outlineColor; });
+                        [&](const auto&) { return outlineColor; });
   };
   if (style.shadow != 0) {
     paintOutline(painter.Within(Affine::From({0, -style.shadow * layout.size / style.size})));

@@ -102,7 +102,7 @@ FZDownBorder& BuildBucket(GameObject& parent, int index) {
   bucket.skillImg = AddImage(dial, "skillImg", "Cauldron/meter");
   bucket.skillImg->color = hue.light;
   bucket.skillImg->fill = Image::Fill::Clockwise;
-  AddImage(dial, "Icon", "Skill/" + number, {}, {40, 40});
+  AddImage(dial, "Icon", "Skill/" + number, {}, {46, 46});
 
   bucket.jinengLight = AddHiddenEffect(pot, "FX/FZ/jinengLight", hue.body);
   bucket.parLizi = AddHiddenEffect(pot, "FX/FZ/parLizi", hue.light);

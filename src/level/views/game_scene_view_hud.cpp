@@ -73,7 +73,7 @@ void BuildBanners(GameScene& scene) {
   scene.comboText = kit::Label(combo, "comboText", {0, -15}, {120, 72}, kit::Outlined(56, burnt));
 
   scene.only10Trs = kit::Panel(scene.topUI, "only10Trs", "Hud/pennant", {-300, -248}, {340, 88});
-  scene.only10Trs->SetAnchor({0, 0.5f});
+  scene.only10Trs->SetAnchor({0, 0.63f});  // it passes over the witch's hat
   kit::Label(scene.only10Trs, "Text", {20, 2}, {210, 56}, kit::Outlined(30, kit::RimOf(kit::Pink)));
 }
 

@@ -50,7 +50,7 @@ void RegisterFixtureEffects() {
     AddTrail(root, kBehindBubble, {
         {.sprite = "Particle/dot", .rate = 320, .life = 0.13, .size = 56, .grow = {1, 0.15},
          .fade = {0.45, 0}},
-        Wake("Particle/spark", 30, {kWhite})});
+        Wake("Particle/spark", 34, {kWhite})});
   });
   Register("FX/Aim/fx_wall", kOverBoard, {
       Halo(70, kWhite),
@@ -58,13 +58,16 @@ void RegisterFixtureEffects() {
        .grow = {0.3, 0.8, 1}}});
   Register("FX/FZ/jinengLight", kBehindBubble, {
       Halo(300, kWhite),
-      {.sprite = "Kit/rays", .rate = 1, .warm = true, .life = 2, .size = 300, .spin = 24,
-       .fade = {0, 0.8, 0}, .blend = Blend::Additive}});
+      {.sprite = "Kit/rays", .rate = 1, .warm = true, .life = 2, .size = 280, .spin = 24,
+       .fade = {0, 0.55, 0}, .blend = Blend::Additive}});
   Register("FX/FZ/fx_simmer", kBehindBubble, {
       {.sprite = "Particle/bubble", .rate = 2.2, .warm = true, .life = {0.8, 1.5}, .area = {100, 6},
        .angle = 90, .speed = {8, 26}, .size = {9, 17}, .grow = {0.2, 0.9, 1, 1.1},
        .fade = {1, 1, 1, 1, 0}}});
+  // The ring spreads from the dial, to ask for a tap.
   Register("FX/FZ/parLizi", kOverBoard, {
+      {.sprite = "Particle/ring", .rate = 1.2, .life = 0.8, .at = {0, -52}, .size = 118,
+       .grow = {0.58, 0.85, 1}, .fade = {1, 0}},
       {.sprite = "Particle/bubble", .rate = 7, .life = {0.7, 1.3}, .area = {110, 6}, .angle = 90,
        .speed = {30, 80}, .size = {10, 22}, .grow = {0.3, 1, 1}},
       {.rate = 6, .life = {0.6, 1}, .area = {120, 6}, .angle = 90, .speed = {60, 130},
