@@ -190,6 +190,28 @@ TEST_F(Client, ATimeOutIsAFailure) {
   EXPECT_FALSE(FetchNow({.url = server_.address(), .timeout_seconds = 0.05f}).ok());
 }
 
+TEST_F(Client, AServerThatVouchesOnlyForItselfIsNotTrusted) {
+  const std::shared_ptr<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::shared_ptr<X509> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+  setenv("no_proxy", "127.0.0.1", 1);
+  httplib::SSLServer impostor(certificate.get(), key.get());
+  const int port = impostor.bind_to_any_port("127.0.0.1");
+  const std::jthread listener([&] { impostor.listen_after_bind(); });
+  while (!impostor.is_running()) std::this_thread::yield();
+  const HttpResponse response = FetchNow({.url = fmt::format("https://127.0.0.1:{}/", port)});
+  impostor.stop();
+  EXPECT_THAT(response.error, ::testing::HasSubstr("certificate"));
+}
+
 TEST_F(Client, TheSecretsReachTheLogByNoRoad) {
   ExpectError("not a JSON object");
   ExpectError("environment");
