@@ -75,7 +75,7 @@ class Composer {
       while (y < bend_.Top() && ColorAt(y, &ThemeColors::ground) == color) y += kBand;
       Add(Ground, FlatStamp({{-4 * kHalfWidth, from - 1}, {4 * kHalfWidth, y}}, color));
     }
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 8; ++i) {
       const Vec2 place = Somewhere();
       const Color ground = ColorAt(place.y, &ThemeColors::ground);
       const Color shade = i % 2 == 0 ? Lighter(ground, 0.22f) : Darker(ground, 0.17f);
