@@ -1,4 +1,4 @@
-// The hand-drawn levels with their lessons, played to their end.
+// The levels that hold a lesson or bring in an element, played to their end.
 #include <fmt/core.h>
 
 #include "journeys/journey.h"
@@ -6,8 +6,8 @@
 namespace fp {
 namespace {
 
-constexpr int kLevels[] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 15, 16, 17,  18,
-                           19, 20, 21, 24, 25, 31, 41, 51, 61, 71, 81, 91, 101, 111};
+constexpr int kLevels[] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 15, 16, 17, 18, 19, 20,  21,
+                           24, 25, 26, 31, 36, 41, 46, 51, 56, 61, 66, 71, 76, 81, 91, 101, 111};
 
 struct Game {
   int seed;
