@@ -75,7 +75,7 @@ void RegisterFixtureEffects() {
   // Embers rise over the cauldrons for as long as the combo lasts.
   Register("FX/GameScene/fx_combo5", kBehindBubble - 1, {
       {.sprite = "Particle/glow", .rate = 9, .life = 1.4, .area = {760, 20}, .angle = 90,
-       .speed = 30, .size = 320, .colors = {kEmber, kYellow.body}, .fade = {0, 0.4, 0},
+       .speed = 30, .size = 320, .colors = {kEmber, kYellow.body}, .fade = {0, 0.2, 0},
        .blend = Blend::Additive},
       {.rate = 22, .life = {1, 1.9}, .area = {760, 20}, .angle = {80, 100}, .speed = {70, 190},
        .size = {12, 26}, .grow = {0, 1, 0.7, 0}, .tint = Burning()}});
