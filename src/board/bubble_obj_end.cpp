@@ -3,6 +3,7 @@
 #include "board/bubble_obj.h"
 #include "board/game_manager.h"
 #include "board/layers.h"
+#include "board/points.h"
 #include "board/remove_control.h"
 #include "engine/animation/tween.h"
 #include "engine/math/random.h"
@@ -13,7 +14,6 @@
 namespace fp {
 namespace {
 
-constexpr int kPointsPerCombo = 10, kPointsPerBonusShot = 1000;
 constexpr float kFallMass = 0.9f, kBonusShotMass = 0.5f, kDrag = 0.3f;
 constexpr float kBonusShotRise = 14;  // world units a second
 constexpr int kWidestSwing = 5;

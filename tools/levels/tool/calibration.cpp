@@ -1,0 +1,112 @@
+#include "levels/tool/calibration.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/points.h"
+#include "levels/generate/curve.h"
+
+namespace fp::levels {
+namespace {
+
+// A person learning the game needs some room, however quick the bot is.
+constexpr int kFewestShots = 12;
+constexpr int kNever = 1000;  // the shots that a lost trial needed
+// The share of the bot's wins that stay below two stars, and below three.
+constexpr float kBelowTwoStars = 0.15f, kBelowThreeStars = 0.7f;
+constexpr int kScreeningGames = 4, kMostRounds = 40;
+
+// Ascending.
+std::vector<int> ShotsNeeded(const Games& trials) {
+  std::vector<int> shots;
+  for (const Game& game : trials) shots.push_back(game.IsWon() ? game.shotsNeeded : kNever);
+  std::ranges::sort(shots);
+  return shots;
+}
+
+int Quantile(const std::vector<int>& sorted, float share) {
+  return sorted[std::lround(share * (sorted.size() - 1))];
+}
+
+int RoundDown(int score) { return score / 100 * 100; }
+
+// Adds those that `games` trials show to be dull to `dull`, and gives the others with their trials.
+std::vector<std::pair<Level*, Games>> Sift(const std::vector<Level*>& levels, Arena& arena,
+                                           int games, std::vector<Level*>& dull) {
+  std::vector<Level> copies;
+  for (const Level* level : levels) copies.push_back(*level);
+  const std::vector<Games> trials = arena.Play(copies, games, Arena::Mode::Trial);
+  std::vector<std::pair<Level*, Games>> kept;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i]->roll == 0 || IsWorthPlaying(*levels[i], trials[i])) {
+      kept.emplace_back(levels[i], trials[i]);
+    } else {
+      dull.push_back(levels[i]);
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
+int BonusFor(int movesLeft) { return kPointsPerBonusShot * movesLeft * (movesLeft + 1) / 2; }
+
+bool Calibrate(Level& level, const Games& trials) {
+  const std::vector<int> needed = ShotsNeeded(trials);
+  const float wanted = DemandsOf(level.number).winRate;
+  if (Quantile(needed, wanted) == kNever) return false;
+  // Out of n trials, the kth shortest is beaten by k in n + 1 of all games.
+  const auto miss = [&](int shots) {
+    const float won = std::ranges::upper_bound(needed, shots) - needed.begin();
+    return shots == kNever ? 1 : std::abs(won / (needed.size() + 1) - wanted);
+  };
+  level.shots = std::max(kFewestShots, std::ranges::min(needed, {}, miss));
+
+  std::vector<int> scores;
+  for (const Game& game : trials) {
+    if (game.IsWon() && game.shotsNeeded <= level.shots) {
+      scores.push_back(game.score + BonusFor(level.shots - game.shotsSpent));
+    }
+  }
+  std::ranges::sort(scores);
+  // Every bubble has popped or fallen by the end of a win, so even the poorest has the first star.
+  auto& [one, two, three] = level.stars;
+  one = std::max(100, RoundDown(level.board.Where(&Piece::HasColour).size() * kPointsPerCombo));
+  two = std::max(RoundDown(Quantile(scores, kBelowTwoStars)), 2 * one);
+  three = std::max(RoundDown(Quantile(scores, kBelowThreeStars)), RoundDown(two * 11 / 10) + 100);
+  return true;
+}
+
+bool IsWorthPlaying(const Level& level, const Games& trials) {
+  const std::vector<int> needed = ShotsNeeded(trials);
+  const int rows = level.board.Rows(), typical = Quantile(needed, 0.5f);
+  return typical >= 3 + rows / 2 && typical <= 12 + rows && Quantile(needed, 0.9f) <= 2 * typical;
+}
+
+void CalibrateAll(std::vector<Level>& levels, const Generator& generator, Arena& arena, int games) {
+  std::vector<Level*> open;
+  for (Level& level : levels) open.push_back(&level);
+  for (int round = 1; !open.empty(); ++round) {
+    if (round > kMostRounds) {
+      throw std::runtime_error(
+          fmt::format("no roll of level {} is worth playing", open[0]->number));
+    }
+    fmt::print(stderr, "round {}: {} levels\n", round, open.size());
+    std::vector<Level*> promising, dull;
+    for (const auto& kept : Sift(open, arena, kScreeningGames, dull))
+      promising.push_back(kept.first);
+    for (const auto& [level, trials] : Sift(promising, arena, games, dull)) {
+      if (Calibrate(*level, trials)) continue;
+      if (level->roll == 0) {
+        throw std::runtime_error(fmt::format("the bot seldom wins level {}", level->number));
+      }
+      dull.push_back(level);
+    }
+    for (Level* level : dull) *level = generator.Generate(level->number, level->roll);
+    open = dull;
+  }
+}
+
+}  // namespace fp::levels
