@@ -61,8 +61,11 @@ class UIWindowBase : public UIBase {
   Ref<GameObject> m_bgMask;
   Ref<GameObject> m_uiRoot;
 
- private:
+ protected:
+  // Moves the content root.
   void Slide(Vec2 to, float seconds, std::function<void()> done);
+
+ private:
   void MoveIn(const std::string& name, Vec2 side, float seconds);
   void MoveOut(const std::string& name, Vec2 side, float seconds);
 

@@ -6,25 +6,24 @@
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
+#include "framework/player/chest_progress.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "meta/dialogs/sign_in_record.h"
 #include "meta/map/level_scene.h"
+#include "meta/wheel/wheel_rules.h"
 #include "platform/host/tambrel_bridge.h"
 
 namespace fp {
 namespace {
 
-constexpr int kWheelCooldown = 300;  // seconds
-constexpr int kHour = 3600;  // a clock set back can make the wait longer; hours are not shown
 constexpr int kPiggyDotGold = 4500;
 
 void Click(const std::string& window) {
   AudioPlayManager::PlaySFX2D("button");
   UIManager::OpenUIWindow(window);
 }
-
-int ChestGoal(int grade) { return grade == 0 ? 5 : grade == 1 ? 10 : 15; }
 
 }  // namespace
 
@@ -35,13 +34,10 @@ void LevelScene::InitLanguage() {
 }
 
 void LevelScene::SetLotterTime() {
-  const int elapsed =
-      Util::GetNowTime() - RecordManager::GetIntRecord("UserData", "LotterLastTime", 0);
-  if (elapsed < kWheelCooldown) {
+  if (const int left = wheel::CooldownLeft(wheel::LastSpinTime()); left > 0) {
     LotterImage->SetActive(true);
     LotterBtnObj->SetActive(false);
-    if (LotterTime->gameObject().IsActive())
-      LotterTime->text = Util::CountdownText((kWheelCooldown - elapsed) % kHour);
+    if (LotterTime->gameObject().IsActive()) LotterTime->text = wheel::CooldownText(left);
   } else if (LotterImage->IsActiveSelf()) {
     LotterImage->SetActive(false);
     LotterBtnObj->SetActive(true);
@@ -50,16 +46,15 @@ void LevelScene::SetLotterTime() {
 }
 
 void LevelScene::UpdateSignReminder() {
-  const bool due =
-      RecordManager::GetIntRecord("LevelData", "iSignOK" + Util::GetNowTime_Day(), 0) == 0;
+  const bool due = !sign_in::IsTodayClaimed();
   if (due == SignHongdian->IsActiveSelf()) return;
   SignHongdian->SetActive(due);
   SignBtnObj->Get<Skeleton>()->Play(due ? "baidong" : "stand", /*loop=*/true);
 }
 
 void LevelScene::InitBoxSlider() {
-  const int goal = ChestGoal(RecordManager::GetIntRecord("UserData", "ChestGrade", 0));
-  const int count = RecordManager::GetIntRecord("UserData", "ChestCount", 0);
+  const ChestProgress chest = ChestProgress::Load();
+  const int count = chest.count, goal = chest.Goal();
   BoxOpen->SetActive(count >= goal);
   BoxClose->SetActive(count < goal);
   if (count < goal) {

@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/kit/kit.h"
+#include "meta/dialogs/cdkey_ui_window.h"
 #include "meta/map/level_scene.h"
 #include "meta/views/side_button.h"
 #include "platform/host/android_manager.h"
@@ -97,7 +98,10 @@ void BuildMapButtons(LevelScene& scene, GameObject& screen) {
   BuildWheel(scene, column);
   BuildChest(scene, column);
   BuildPiggyBank(scene, column);
-  SideButton(column, "CDkeyButton", SideRow(4), "Map/tools").OnClick(scene, &LevelScene::CDkey);
+  SideButton(column, "CDkeyButton", SideRow(4), "Map/tools")
+      .OnClick(scene, &LevelScene::CDkey)
+      .Object()
+      .Add<CheckShowCDK>();
 
   GameObject& settings = SideButton(screen, "SettingButton", {62, 84}, "Icon/gear")
                              .OnClick(scene, &LevelScene::ClickSettIng);

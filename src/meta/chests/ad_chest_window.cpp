@@ -1,0 +1,64 @@
+#include "meta/chests/ad_chest_window.h"
+
+#include "engine/math/random.h"
+#include "framework/core/audio/audio_play_manager.h"
+#include "framework/core/timer.h"
+#include "framework/data/reward_tables.h"
+#include "framework/ui/ui_manager.h"
+#include "meta/window_tools.h"
+#include "platform/host/android_manager.h"
+
+namespace fp {
+namespace {
+
+constexpr float kSecondsToNextLevel = 3;
+
+}  // namespace
+
+void AdChestWindow::OnOpen() {
+  if (!Instance) Instance = this;
+  if (mAllItemList.empty()) LoadGroups();
+  mOpenButtonText->text = Localised("OpenForFree");
+
+  mRewardList.clear();
+  for (int group = 0; group < kItems; ++group) {
+    const RewardItem item = Random::Pick(mAllItemList[group]);
+    mRewardList.emplace_back(item.iType, item.iCount);
+    mItemImage[group]->gameObject().SetActive(true);
+    ShowRewardIcon(mItemImage[group], item.iType);
+    mItemText[group]->text = AmountText(item.iCount);
+    mItemHintText[group]->text = Localised(group == 0 ? "GoldText" : "PropText");
+  }
+}
+
+void AdChestWindow::LoadGroups() {
+  const DataWinVideoChest& table = DataWinVideoChest::Instance();
+  mAllItemList.resize(kItems);
+  for (const WinVideoChestKey row : DataWinVideoChest::Keys()) {
+    mAllItemList.at(table.GetInt(row, WinVideoChestType::Pos) - 1)
+        .push_back({table.GetInt(row, WinVideoChestType::reward),
+                    table.GetInt(row, WinVideoChestType::rewardnum)});
+  }
+}
+
+void AdChestWindow::OnOpenChest() {
+  AudioPlayManager::PlaySFX2D("button");
+  AndroidManager::Instance().ShowVideoAd("WinChestVideo");
+}
+
+void AdChestWindow::AdVideoCallback() {
+  for (Image& image : mItemImage) image.gameObject().SetActive(false);
+  UIManager::Reward(mRewardList);
+  UIManager::CloseUIWindow(*this, /*isPlayAnim=*/false);
+  // Not owned by this window: hidden, it may be cleaned away before the time is up.
+  Timer::DelayCallBack(kSecondsToNextLevel, [] { OpenPlayWindow(); });
+}
+
+void AdChestWindow::OpenPlayWindow() { UIManager::OpenUIWindow("PlayWindow"); }
+
+void AdChestWindow::ShowPlayWindow() {
+  UIManager::CloseUIWindow(*this, /*isPlayAnim=*/false);
+  OpenPlayWindow();
+}
+
+}  // namespace fp

@@ -1,0 +1,25 @@
+// One day's cell in the sign-in.
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace fp {
+
+class DayObjInit : public Component {
+ public:
+  // `index` counts from 0.
+  void InitSignDay(int index);
+  // Stamps the cell.
+  void CheckIsSign();
+  void ShowHuanObj() { HuanObj->SetActive(true); }
+  void Reward() const;
+
+  Ref<Text> IconNumText, DayNumText;
+  Ref<Image> IconImage;
+  Ref<GameObject> OKobj;    // the stamp, whose child "Image" pops
+  Ref<GameObject> HuanObj;  // the ring around the cell that is claimed next
+  int rewardType = 0, rewardNum = 0;
+};
+
+}  // namespace fp

@@ -1,0 +1,54 @@
+#include "meta/dialogs/setting_ui_window.h"
+
+#include "engine/net/encoding.h"
+#include "framework/core/audio/audio_play_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "meta/window_tools.h"
+#include "platform/host/tambrel_bridge.h"
+
+namespace fp {
+namespace {
+
+float Toggled(float volume) { return volume > 0 ? 0 : 1; }
+
+}  // namespace
+
+void SettingUIWindow::OnOpen() {
+  AddOnClickListener("SoundButton", &SettingUIWindow::SoundButton);
+  AddOnClickListener("MusicButton", &SettingUIWindow::MusicButton);
+  AddOnClickListener("SupporButton", [] {});
+  AddOnClickListener("RateButton", &SettingUIWindow::RateButton);
+  AddOnClickListener("CloseButton", [this] { UIManager::CloseUIWindow(*this); });
+  TitleText->text = Localised("SetUITitle");
+  SoundText->text = Localised("SetUI1");
+  MusicText->text = Localised("SetUI2");
+  RateText->text = Localised("SetUI3");
+  SupportText->text = Localised("SetUI4");
+  ShowMarks();
+}
+
+void SettingUIWindow::MusicButton() {
+  AudioPlayManager::SetMusicVolume(Toggled(AudioPlayManager::MusicVolume()));
+  AudioPlayManager::SaveVolume();
+  ShowMarks();
+}
+
+void SettingUIWindow::SoundButton() {
+  AudioPlayManager::SetSFXVolume(Toggled(AudioPlayManager::SFXVolume()));
+  AudioPlayManager::SaveVolume();
+  ShowMarks();
+}
+
+void SettingUIWindow::RateButton() {
+  AudioPlayManager::PlaySFX2D("button");
+  TambrelBridge::THIS().OpenAppPage("flinderpop://rate_app");
+}
+
+void SettingUIWindow::ShowMarks() {
+  MusicClose->SetActive(AudioPlayManager::MusicVolume() == 0);
+  SoundClose->SetActive(AudioPlayManager::SFXVolume() == 0);
+}
+
+std::string SettingUIWindow::MyEscapeURL(const std::string& url) { return UrlEscape(url); }
+
+}  // namespace fp

@@ -1,0 +1,30 @@
+#include "meta/dialogs/sign_in_record.h"
+
+#include "framework/core/record_manager.h"
+#include "framework/core/util.h"
+
+namespace fp::sign_in {
+namespace {
+
+std::string TodaysKey() { return "iSignOK" + Util::GetNowTime_Day(); }
+
+}  // namespace
+
+bool IsTodayClaimed() { return RecordManager::GetIntRecord("LevelData", TodaysKey(), 0) != 0; }
+
+int StampedDays() {
+  const int count = RecordManager::GetIntRecord("LevelData", "SignCount", 0);
+  return count >= kDays && !IsTodayClaimed() ? 0 : count;
+}
+
+std::optional<int> NextDay() {
+  const int stamped = StampedDays();
+  return stamped < kDays ? std::optional(stamped) : std::nullopt;
+}
+
+void ClaimToday(int day) {
+  RecordManager::SaveRecord("LevelData", TodaysKey(), 1);
+  RecordManager::SaveRecord("LevelData", "SignCount", day + 1);
+}
+
+}  // namespace fp::sign_in

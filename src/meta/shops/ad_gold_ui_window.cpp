@@ -1,0 +1,30 @@
+#include "meta/shops/ad_gold_ui_window.h"
+
+#include "framework/core/audio/audio_play_manager.h"
+#include "framework/player/user_data.h"
+#include "framework/ui/ui_manager.h"
+#include "meta/window_tools.h"
+
+namespace fp {
+
+void AdGoldUIWindow::OnOpen() {
+  if (!Instance) Instance = this;
+  AddOnClickListener("WatchVideo", &AdGoldUIWindow::WatchVideo);
+  AddOnClickListener("CloseButton", [this] { UIManager::CloseUIWindow(*this); });
+  TitleText->text = Localised("Shoptitle");
+  WatchText->text = Localised("Turntablebutton");
+}
+
+void AdGoldUIWindow::WatchVideo() {
+  AudioPlayManager::PlaySFX2D("button");
+  WatchVideoFor(*this, "get_gold_window", [this] {
+    if (UIManager::GetIsExits(*this)) AdVideoCallback();
+  });
+}
+
+void AdGoldUIWindow::AdVideoCallback() {
+  UserData::Instance().AddUserGold(kGold);
+  UIManager::CloseUIWindow(*this);
+}
+
+}  // namespace fp

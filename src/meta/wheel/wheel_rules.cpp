@@ -1,0 +1,87 @@
+#include "meta/wheel/wheel_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <random>
+
+#include "engine/math/random.h"
+#include "framework/core/parse_tool.h"
+#include "framework/core/record_manager.h"
+#include "framework/core/util.h"
+#include "framework/data/reward_tables.h"
+#include "framework/startup/game_entry.h"
+
+namespace fp::wheel {
+namespace {
+
+constexpr int kCooldownSeconds = 300;
+constexpr int kDrawsInARun = 8;
+
+using Chances = std::array<int, kSlots>;
+
+// Each slot's weight and one more.
+Chances ChancesOfSlots(const std::vector<int>& drawn) {
+  Chances chances;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int weight =
+        GameEntry::IsEnglish()
+            ? Datazhuanpan::Instance().GetInt(static_cast<zhuanpanKey>(slot), zhuanpanType::imax0)
+            : 0;
+    chances[slot] = (std::ranges::count(drawn, slot) > 0 ? 1 : weight) + 1;
+  }
+  return chances;
+}
+
+int Sum(const Chances& chances) { return std::accumulate(chances.begin(), chances.end(), 0); }
+
+int PickSlot(const Chances& chances) {
+  const int roll = Random::Range(0, Sum(chances));
+  int slot = 0;
+  for (int total = chances[0]; total < roll;) total += chances[++slot];
+  return slot;
+}
+
+}  // namespace
+
+int LastSpinTime() { return RecordManager::GetIntRecord("UserData", "LotterLastTime", 0); }
+
+int CooldownLeft(int spunAt) { return kCooldownSeconds - (Util::GetNowTime() - spunAt); }
+
+std::string CooldownText(int secondsLeft) { return Util::CountdownText(secondsLeft % 3600); }
+
+int RandomQuanzhong(const std::string& day) {
+  const std::string key = "ZhuanpanOldData" + day;
+  std::string record = RecordManager::GetStringRecord("UserData", key, "");
+  std::vector<int> drawn;
+  for (const std::string& piece : Split(record, ',')) {
+    if (!piece.empty()) drawn.push_back(ParseTool::String2Int(piece));
+  }
+  if (std::ssize(drawn) >= kDrawsInARun) {
+    drawn.clear();
+    record.clear();
+  }
+  const auto isDrawn = [&](int slot) { return std::ranges::count(drawn, slot) > 0; };
+
+  int slot = PickSlot(ChancesOfSlots(drawn));
+  if (std::ssize(drawn) == kDrawsInARun - 1) {
+    for (slot = kDrawsInARun - 1; isDrawn(slot);) --slot;
+  } else if (isDrawn(slot)) {
+    return kDrawAgain;
+  }
+  RecordManager::SaveRecord("UserData", key,
+                            record + (record.empty() ? "" : ",") + std::to_string(slot));
+  return slot;
+}
+
+int RandomReward() {
+  Chances scores = ChancesOfSlots({});
+  const int total = Sum(scores);
+  RandomStream stream(GetRandomSeed());
+  for (int& score : scores) score += stream.Range(0, total);
+  return static_cast<int>(std::ranges::max_element(scores) - scores.begin());
+}
+
+uint32_t GetRandomSeed() { return std::random_device("/dev/urandom")(); }
+
+}  // namespace fp::wheel
