@@ -2,19 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <iostream>
+
+#include "framework/core/strings.h"
 
 namespace fp {
 namespace {
 
 constexpr int kSmallestSide = 100, kLargestSide = 8192;
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
-}
 
 // Without the separator, the second half is empty.
 std::pair<std::string, std::string> SplitAt(const std::string& text, char separator) {
@@ -23,7 +18,7 @@ std::pair<std::string, std::string> SplitAt(const std::string& text, char separa
 }
 
 int Side(const std::string& number, const std::string& size) {
-  const int side = WholeNumber(number).value_or(0);
+  const int side = ParseDecimal<int>(number).value_or(0);
   if (side >= kSmallestSide && side <= kLargestSide) return side;
   throw CLI::ValidationError("--size", size + " is not WxH with sides from " +
                                            std::to_string(kSmallestSide) + " to " +

@@ -2,10 +2,10 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/events/global_event.h"
-#include "framework/player/level_progress.h"
 #include "framework/player/map_data.h"
 #include "framework/player/user_data.h"
 #include "support/engine_test.h"
+#include "support/selected_level.h"
 
 namespace fp {
 namespace {
@@ -17,15 +17,6 @@ class PlayerTest : public EngineTest {
   static void SetLives(int count, int full_in) {
     RecordManager::SaveRecord("UserData", "LoveCount", count);
     RecordManager::SaveRecord("UserData", "FullLoveTime", Util::GetNowTime() + full_in);
-  }
-
-  static void Select(int level) {
-    struct Selection : LevelProgress {
-      explicit Selection(int level) : level(level) {}
-      int SelectedLevel() override { return level; }
-      int level;
-    };
-    LevelProgress::hook.Connect(std::make_unique<Selection>(level));
   }
 
   std::vector<int> Props() const {
@@ -105,13 +96,13 @@ TEST_F(PlayerTest, PropsAreGivenOnceAndBoostersAreFreeInTheirLesson) {
   user_.OpenProps(12);
   user_.OpenProps(16);
   EXPECT_THAT(Props(), ElementsAre(3, 3, 3, 0, 0, 0));
-  Select(13);
+  SelectLevel(13);
   user_.DelProps(0);
   user_.DelProps(1);
 
   user_.SetPassLevel(19);
   user_.InitUserData();
-  Select(18);
+  SelectLevel(18);
   user_.DelProps(3);
   EXPECT_THAT(Props(), ElementsAre(2, 3, 3, 2, 3, 3));
 }
@@ -127,6 +118,16 @@ TEST_F(PlayerTest, GoldIsAnnouncedAndThePiggyBankIsCapped) {
   EXPECT_EQ(user_.GetJinZhuGold(), 600);
 }
 
+TEST_F(PlayerTest, AFortuneNeverTurnsIntoADebt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  user_.AddUserGold(kMost - 1);
+  user_.AddUserGold(600);
+  EXPECT_EQ(user_.GetUserGold(), kMost);
+  RecordManager::SaveRecord("UserData", "LoveInfinite", kMost - 1);
+  user_.AddLoveInfinite(9, 1);
+  EXPECT_GT(user_.getLoveInfinite(), 0);
+}
+
 TEST_F(PlayerTest, TheCurrentChapterIsThatOfTheNextLevel) {
   for (const auto& [passed, chapter] :
        {std::pair(0, 0), {4, 0}, {5, 1}, {30, 3}, {85, 5}, {1099, 5}, {1100, 33}, {1064, 32}}) {
@@ -135,7 +136,7 @@ TEST_F(PlayerTest, TheCurrentChapterIsThatOfTheNextLevel) {
     EXPECT_EQ(map_.iNowMapID, chapter) << passed;
   }
   for (const auto& [selected, chapter] : {std::pair(7, 32), {1065, 32}, {1066, 33}, {1101, 33}}) {
-    Select(selected);
+    SelectLevel(selected);
     map_.GoNextMap();
     EXPECT_EQ(map_.iNowMapID, chapter) << selected;
   }

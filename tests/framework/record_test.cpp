@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <locale>
 
 #include "engine/system/device.h"
 #include "engine/system/files.h"
@@ -141,6 +142,20 @@ TEST_F(RecordTest, ABadCellReadsAsItsDefaultAndTheOthersSurvive) {
     EXPECT_EQ(RecordManager::GetIntRecord("UserData", key, -1), -1);
   }
   EXPECT_EQ(RecordManager::GetIntRecord("UserData", "d", -1), 9);
+}
+
+TEST_F(RecordTest, NumbersAreFiniteAndAlikeInEveryLocale) {
+  struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  std::locale::global(std::locale(std::locale(), new DecimalComma));
+  RecordManager::SaveRecord("UserData", "place", Vec2(0.5f, 2));
+  EXPECT_EQ(RecordManager::GetStringRecord("UserData", "place", ""), "0.5,2");
+  EXPECT_EQ(RecordManager::GetVector2Record("UserData", "place", {}), Vec2(0.5f, 2));
+
+  ExpectError("The record volume");
+  RecordManager::SaveRecord("UserData", "volume", "nan");
+  EXPECT_EQ(RecordManager::GetFloatRecord("UserData", "volume", 1), 1);
 }
 
 TEST_F(RecordTest, PreferencesKeepTheirKindsAcrossARestart) {

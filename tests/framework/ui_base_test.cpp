@@ -23,6 +23,11 @@ TEST_F(UIBaseTest, TheObjectTableSkipsEmptyEntriesAndNamesakes) {
   };
   EXPECT_THAT([&] { view.GetGameObject("Nobody"); }, failsWith("View dont find ->Nobody<-"));
   EXPECT_THAT([&] { view.GetImage("Twin"); }, failsWith(" GetImage ->Twin<- is Null !"));
+
+  GameObject& apple = object.AddChild("Apple");
+  view.m_objectList = {twin, nullptr, apple, twin};
+  view.ClearObject();
+  EXPECT_THAT(view.m_objectList, ::testing::ElementsAre(&apple, &twin));
   Destroy(twin);
   Step();
   EXPECT_THAT([&] { view.GetGameObject("Twin"); }, failsWith("View m_objects[Twin] is null !!"));

@@ -110,6 +110,29 @@ TEST_F(UIManagerTest, AWindowReopenedInMidSlideEndsUpOnScreen) {
   EXPECT_EQ(first.taps, 1);
 }
 
+TEST_F(UIManagerTest, AWindowReturnsEvenWhenItsCoverLeavesBeforeItHasPaused) {
+  Template::Register(UIManager::TemplatePath("Instant"), [](GameObject& root) {
+    kit::Window(root.Add<InstantWindow>(), UIType::Normal);
+  });
+  ProbeWindow& first = Open("First");
+  for (const float covered : {0.02f, 0.2f}) {
+    UIManager::OpenUIWindow("Instant");
+    RunFor(covered);
+    UIManager::CloseUIWindow("Instant");
+    RunFor(kSlide);
+    EXPECT_EQ(first.windowStatus, Status::Open) << covered;
+    Press(first, "Ok");
+  }
+  EXPECT_EQ(first.taps, 2);
+}
+
+TEST_F(UIManagerTest, AWindowClosedOnItsWayInStaysClosed) {
+  const Ref<UIWindowBase> window = UIManager::OpenUIWindow("First");
+  UIManager::CloseAllUI(false);
+  RunFor(kSlide);
+  EXPECT_EQ(window->windowStatus, Status::Close);
+}
+
 TEST_F(UIManagerTest, FailingHooksAndCallbacksAreLoggedAndStopNothing) {
   ExpectError("First OnOpen Exception: jammed");
   ExpectError("late failure");

@@ -5,6 +5,7 @@
 #include "engine/system/time.h"
 #include "engine/ui/text.h"
 #include "platform/client/platform_settings.h"
+#include "platform/client/tambrel_api.h"
 #include "platform/client/tambrel_app_api.h"
 #include "platform/client/tambrel_app_currency.h"
 #include "platform/client/tambrel_app_environment.h"
@@ -111,6 +112,24 @@ TEST_F(Client, ALoginIsSignedWithTheDigestOfItsCredentials) {
   EXPECT_THAT(sent.body, StartsWith("token=&timestamp=1750075200&random_str=" + random +
                                     "&mac=" + mac + "&device_id=my%20phone&shumei_device_id="));
   EXPECT_THAT(sent.body, EndsWith("&app_version=1.2.0&device_country=cn"));
+}
+
+TEST_F(Client, TheOlderLoginRemembersSecretsThatALaterEnvironmentLeavesOut) {
+  nlohmann::json given = {{"env", "staging"},   {"deviceId", "d"},       {"shumeiDeviceId", "s"},
+                          {"appChannel", "c"},  {"deviceCountry", "GB"}, {"appVersion", "2"},
+                          {"token", "earlier"}, {"mac", "key"}};
+  TambrelApi api;
+  const auto logIn = [&] {
+    TambrelSystemOld::instance->tambrelEnv = nlohmann::json{{"environment", given}}.dump();
+    api.NormalLogin();
+  };
+  logIn();
+  given["token"] = "later";
+  given.erase("mac");
+  Environment::macKey = "";
+  logIn();
+  EXPECT_EQ(Environment::token + " " + Environment::macKey, "later key");
+  EXPECT_EQ(Environment::country, "GB");
 }
 
 TEST_F(Client, APackageIdStaysOneSegmentOfThePath) {

@@ -5,19 +5,24 @@
 #include "engine/system/files.h"
 #include "engine/system/host.h"
 #include "engine/system/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "platform/client/platform_settings.h"
 #include "platform/client/tambrel_system.h"
+#include "platform/host/admob_controller.h"
 #include "platform/host/archive_controller.h"
+#include "platform/host/audio_switches.h"
 #include "platform/host/avatar_cache.h"
 #include "platform/host/custom.h"
 #include "platform/host/fake_controller.h"
+#include "platform/host/host_buttons.h"
 #include "platform/host/language_controller.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/remote_config_controller.h"
 #include "platform/host/tambrel_controller.h"
 #include "support/engine_test.h"
 #include "support/scripted_server.h"
+#include "support/selected_level.h"
 
 namespace fp {
 namespace {
@@ -53,15 +58,6 @@ class Hosted : public EngineTest {
     Http::SetRepeatable(true);
   }
   ~Hosted() override { Host::SetCurrent(nullptr); }
-
-  static void SelectLevel(int level) {
-    struct Selection : LevelProgress {
-      explicit Selection(int level) : level(level) {}
-      int SelectedLevel() override { return level; }
-      int level;
-    };
-    LevelProgress::hook.Connect(std::make_unique<Selection>(level));
-  }
 
   bool ShowsInterstitial(int level) {
     SelectLevel(level);
@@ -142,6 +138,29 @@ TEST_F(Hosted, OnlyAWellFormedMessageRunsItsCallback) {
       "box", [&](int isSuccess, auto) { results = {std::to_string(isSuccess)}; });
   EXPECT_THAT(results, ElementsAre("1"));
   EXPECT_THAT(host_.TakeCalls(), IsEmpty());
+}
+
+TEST_F(Hosted, BoundButtonsNameTheirChannelOrPageAndSwitchesShowTheirFlag) {
+  AdmobController::Create();
+  GameObject& object = GameObject::Create("Button");
+  Button& button = object.Add<Button>();
+  object.Add<TambrelRouter>().path = APP_PAGE_TYPE::ZUV_REDEEM;
+  RewardedVideoButton& video = object.Add<RewardedVideoButton>();
+  video.channel = VideoRewardChannel::OPEN_BOX;
+  SwitchMusic& music = object.Add<SwitchMusic>();
+  music.on = object.AddChild("On");
+  music.off = object.AddChild("Off");
+  Step();
+  button.onClick.Emit();
+  video.OnClick();
+  music.OnClick();
+  Step();
+
+  EXPECT_THAT(host_.TakeCalls(), ElementsAre("gameOpenAppPage zuv_redeem",
+                                             R"(gameShowRewardVideoAd {"channel":"open_box"})"));
+  EXPECT_FALSE(music.on->IsActive());
+  EXPECT_TRUE(music.off->IsActive());
+  EXPECT_TRUE(ArchiveController::GetSound());
 }
 
 TEST_F(Hosted, CashFeaturesHideInFakeModeAndChestsAlways) {

@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <nlohmann/json.hpp>
+
+#include "framework/core/strings.h"
 
 namespace fp::drive {
 namespace {
@@ -49,10 +50,7 @@ const Command& FindCommand(std::string_view name) {
 
 template <class T>
 T Parsed(const std::string& text, std::string_view kind) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc{} && *end == '\0' && std::isfinite(static_cast<float>(value)))
-    return value;
+  if (const std::optional<T> value = ParseDecimal<T>(text)) return *value;
   throw std::runtime_error(fmt::format("\"{}\" is not {}", text, kind));
 }
 

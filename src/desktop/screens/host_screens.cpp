@@ -4,6 +4,7 @@
 #include "engine/render/stage.h"
 #include "engine/system/device.h"
 #include "engine/ui/canvas.h"
+#include "framework/core/singleton_component.h"
 #include "framework/startup/game_entry.h"
 #include "platform/client/tambrel_app_currency.h"
 
@@ -31,8 +32,7 @@ void HostScreens::Update(float seconds) {
 }
 
 void HostScreens::Build() {
-  canvas_ = GameObject::Create("Host");
-  canvas_->KeepAcrossScenes();
+  canvas_ = CreateKeptObject("Host");
   canvas_->Add<ScreenCanvas>(0).offStage = true;
   const auto buildStore = [this](HostCard& card) {
     BuildStoreCard(card, [this](const std::string& productId) { ShowPurchase(productId); });

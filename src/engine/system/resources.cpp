@@ -1,12 +1,11 @@
 #include "engine/system/resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "engine/system/files.h"
 #include "engine/system/time.h"
 
 namespace fp {
@@ -44,9 +43,7 @@ std::optional<std::string> Resources::Locate(std::string_view path,
 std::optional<std::string> Resources::ReadText(std::string_view path) {
   const auto file = Locate(path, {".json", ".csv", ".tsv", ".txt"});
   if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << std::ifstream(*file, std::ios::binary).rdbuf();
-  return std::move(text).str();
+  return Files::Read(*file);
 }
 
 std::any Resources::Load(std::string_view path) {

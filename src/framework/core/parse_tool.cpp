@@ -2,9 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <stdexcept>
 
 #include "framework/core/strings.h"
@@ -14,15 +12,8 @@ namespace {
 
 template <class Number>
 Number ParseNumber(std::string_view value, std::string_view kind) {
-  std::string_view digits = Trim(value);
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  const char* const end = digits.data() + digits.size();
-  Number number{};
-  const auto [stop, error] = std::from_chars(digits.data(), end, number);
-  if (error != std::errc() || stop != end) {
-    throw std::invalid_argument(fmt::format("\"{}\" is not a {} number", value, kind));
-  }
-  return number;
+  if (const std::optional<Number> number = ParseDecimal<Number>(value)) return *number;
+  throw std::invalid_argument(fmt::format("\"{}\" is not a {} number", value, kind));
 }
 
 template <size_t kCount>
@@ -54,11 +45,8 @@ float ParseTool::String2Float(std::string_view value) {
 }
 
 bool ParseTool::String2Bool(std::string_view value) {
-  const auto is = [word = Trim(value)](std::string_view lower_case) {
-    return std::ranges::equal(word, lower_case, [](char a, char b) { return (a | 0x20) == b; });
-  };
-  if (is("true")) return true;
-  if (is("false")) return false;
+  const std::string word = ToLower(std::string(Trim(value)));
+  if (word == "true" || word == "false") return word == "true";
   throw std::invalid_argument(fmt::format("\"{}\" is neither True nor False", value));
 }
 

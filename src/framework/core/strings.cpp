@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+#include <cmath>
+
 namespace fp {
 
 std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
@@ -48,5 +51,29 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   }
   return result.append(text);
 }
+
+std::string ToLower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return text;
+}
+
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  T number{};
+  const auto [stop, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || stop != text.end() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+template std::optional<int16_t> ParseDecimal(std::string_view);
+template std::optional<int> ParseDecimal(std::string_view);
+template std::optional<int64_t> ParseDecimal(std::string_view);
+template std::optional<uint64_t> ParseDecimal(std::string_view);
+template std::optional<float> ParseDecimal(std::string_view);
+template std::optional<double> ParseDecimal(std::string_view);
 
 }  // namespace fp

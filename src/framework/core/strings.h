@@ -1,6 +1,8 @@
-// Cutting and joining texts.
+// Cutting, joining and reading texts.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +21,12 @@ std::string JoinNumbers(std::initializer_list<float> numbers, std::string_view s
 std::string_view Trim(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Changes only A to Z.
+std::string ToLower(std::string text);
+
+// Nothing unless all of the text, but for blanks around it, is a finite number that a T can hold.
+// T is int16_t, int, int64_t, uint64_t, float or double.
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text);
 
 }  // namespace fp

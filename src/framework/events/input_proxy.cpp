@@ -39,7 +39,7 @@ std::shared_ptr<Info> TakeDragInfo(DragAcceptor& acceptor, Name window, Name con
                                    InputEventHandle<typename Info::Event> callback) {
   auto info = TakeInfo<Info>(window, control, parm, std::move(callback));
   info->m_acceptor = acceptor;
-  info->m_OnDrag = std::bind_front(SendDrag<typename Info::Event>, window, control, parm);
+  info->Action() = std::bind_front(SendDrag<typename Info::Event>, window, control, parm);
   return info;
 }
 

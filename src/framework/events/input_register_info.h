@@ -89,25 +89,41 @@ class InputlongPressRegisterInfo : public InputEventRegisterInfo<InputUILongPres
   }
 };
 
-// For one phase of a drag: `kPhase` is the acceptor's signal for it.
-template <class T, Signal<const PointerEvent&> DragAcceptor::*kPhase>
+// For one phase of a drag: `kPhase` is the acceptor's signal for it, and `Self::Action()` the
+// callback that is hooked there.
+template <class Self, class T, Signal<const PointerEvent&> DragAcceptor::*kPhase>
 class DragPhaseRegisterInfo : public InputEventRegisterInfo<T> {
  public:
   Ref<DragAcceptor> m_acceptor;
-  InputUIEventDragCallBack m_OnDrag;
 
  private:
-  void Hook() override { this->hook_ = (*m_acceptor.*kPhase).Add(m_OnDrag); }
+  void Hook() override {
+    this->hook_ = (*m_acceptor.*kPhase).Add(static_cast<Self&>(*this).Action());
+  }
   void Release() override {
     if (m_acceptor) (*m_acceptor.*kPhase).Remove(this->hook_);
-    this->ReturnToPool(*this);
+    this->ReturnToPool(static_cast<Self&>(*this));
   }
 };
 
-using InputBeginDragRegisterInfo =
-    DragPhaseRegisterInfo<InputUIOnBeginDragEvent, &DragAcceptor::m_OnBeginDrag>;
-using InputDragRegisterInfo = DragPhaseRegisterInfo<InputUIOnDragEvent, &DragAcceptor::m_OnDrag>;
-using InputEndDragRegisterInfo =
-    DragPhaseRegisterInfo<InputUIOnEndDragEvent, &DragAcceptor::m_OnEndDrag>;
+struct InputBeginDragRegisterInfo
+    : DragPhaseRegisterInfo<InputBeginDragRegisterInfo, InputUIOnBeginDragEvent,
+                            &DragAcceptor::m_OnBeginDrag> {
+  InputUIEventDragCallBack& Action() { return m_OnBeginDrag; }
+  InputUIEventDragCallBack m_OnBeginDrag;
+};
+
+struct InputDragRegisterInfo
+    : DragPhaseRegisterInfo<InputDragRegisterInfo, InputUIOnDragEvent, &DragAcceptor::m_OnDrag> {
+  InputUIEventDragCallBack& Action() { return m_OnDrag; }
+  InputUIEventDragCallBack m_OnDrag;
+};
+
+struct InputEndDragRegisterInfo
+    : DragPhaseRegisterInfo<InputEndDragRegisterInfo, InputUIOnEndDragEvent,
+                            &DragAcceptor::m_OnEndDrag> {
+  InputUIEventDragCallBack& Action() { return m_OnEndDrag; }
+  InputUIEventDragCallBack m_OnEndDrag;
+};
 
 }  // namespace fp

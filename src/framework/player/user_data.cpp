@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/math/saturate.h"
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
@@ -15,8 +16,9 @@ namespace {
 // A whole-number record that is 0 until set.
 struct Counter {
   int Get() const { return RecordManager::GetIntRecord(group, key, 0); }
-  void Set(int value) const { RecordManager::SaveRecord(group, key, value); }
-  void Add(int amount) const { Set(Get() + amount); }
+  // A value beyond what a record holds stops there, so that a fortune never turns into a debt.
+  void Set(int64_t value) const { RecordManager::SaveRecord(group, key, Saturate(value)); }
+  void Add(int64_t amount) const { Set(Get() + amount); }
 
   std::string_view group;
   std::string key;
@@ -87,9 +89,9 @@ int UserData::GetUserLoveCount() {
 void UserData::AddLoveCount(int num) {
   if (num <= 0) return;
   const int shown = GetUserLoveCount();
-  if (shown < iLoveMaxAll) kLivesFullAt.Add(-num * ResLoveTime);
+  if (shown < iLoveMaxAll) kLivesFullAt.Add(int64_t{-num} * ResLoveTime);
   // Unlimited lives show 5 however many are held.
-  kLives.Set(std::max(shown, kLives.Get()) + num);
+  kLives.Set(std::max<int64_t>(shown, kLives.Get()) + num);
   Announce();
 }
 
@@ -102,7 +104,7 @@ void UserData::DelLoveCount(int num) {
   }
   kLives.Set(lives - num);
   if (lives - num < iLoveMaxAll) {
-    kLivesFullAt.Set(std::max(Util::GetNowTime(), kLivesFullAt.Get()) + num * ResLoveTime);
+    kLivesFullAt.Set(std::max<int64_t>(Util::GetNowTime(), kLivesFullAt.Get()) + num * ResLoveTime);
   }
   Announce();
 }
@@ -113,7 +115,7 @@ std::optional<int> UserData::RefillLives() {
     if (kLives.Get() >= iLoveMaxAll) kLivesFullAt.Set(0);
     return std::nullopt;
   }
-  const int until_full = kLivesFullAt.Get() - Util::GetNowTime();
+  const int until_full = Saturate(int64_t{kLivesFullAt.Get()} - Util::GetNowTime());
   if (until_full < 0) {
     kLives.Set(iLoveMaxAll);
     kLivesFullAt.Set(0);
@@ -134,7 +136,7 @@ int UserData::getLoveInfinite() {
 
 void UserData::AddLoveInfinite(int type, float time) {
   const int seconds = static_cast<int>(UnlimitedMinutesPerUnit(type) * time * 60);
-  kUnlimitedUntil.Set(std::max(kUnlimitedUntil.Get(), Util::GetNowTime()) + seconds);
+  kUnlimitedUntil.Set(std::max<int64_t>(kUnlimitedUntil.Get(), Util::GetNowTime()) + seconds);
   Announce();
 }
 
@@ -167,7 +169,7 @@ int UserData::GetJinZhuGold() {
 }
 
 void UserData::AddJinZhuGold(int Goldnum) {
-  kPiggyBank.Set(std::min(kPiggyBank.Get() + Goldnum, kMaxJinZhuGold));
+  kPiggyBank.Set(std::min<int64_t>(int64_t{kPiggyBank.Get()} + Goldnum, kMaxJinZhuGold));
 }
 
 void UserData::ClearJinZhuGold() {

@@ -14,11 +14,7 @@
 namespace fp {
 namespace {
 
-constexpr size_t kRowLength = 4;
-constexpr size_t kRoundLength = 2 * kRowLength;
-constexpr float kUpperRowY = 180;
-// Between neighbours, by the length of their row.
-constexpr float kSpacing[kRowLength + 1] = {0, 0, 200, 180, 160};
+constexpr size_t kRoundLength = 8;
 
 constexpr float kIconScale = 0.6f;
 constexpr float kPunchStepSeconds = 0.3f;
@@ -27,13 +23,27 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kPropLingerSeconds = 1.3f;
 constexpr float kClosingSeconds = 0.3f;
 
-// More than a rowful is split in two, and the lower row is the longer.
-Vec2 PlaceOf(size_t index, size_t count) {
-  const size_t upperLength = count <= kRowLength ? count : count / 2;
-  const bool upper = index < upperLength;
-  const size_t length = upper ? upperLength : count - upperLength;
-  const size_t column = upper ? index : index - upperLength;
-  return {(column - (length - 1) / 2.f) * kSpacing[length], upper ? kUpperRowY : 0};
+using Places = std::vector<Vec2>;
+
+// The second row lies at the height of the window's middle.
+Places TwoRows(Places upper, const Places& lower) {
+  for (const Vec2& place : lower) upper.emplace_back(place.x, 0);
+  return upper;
+}
+
+// Where the entries of a round of `count` appear.
+const Places& Layout(size_t count) {
+  static const Places single = {{0, 180}};
+  static const Places list2Pos = {{-100, 180}, {100, 180}};
+  static const Places list3Pos = {{-180, 180}, {0, 180}, {180, 180}};
+  static const Places list4Pos = {{-240, 180}, {-80, 180}, {80, 180}, {240, 180}};
+  static const Places list5Pos = TwoRows(list2Pos, list3Pos);
+  static const Places list6Pos = TwoRows(list3Pos, list3Pos);
+  static const Places list7Pos = TwoRows(list3Pos, list4Pos);
+  static const Places list8Pos = TwoRows(list4Pos, list4Pos);
+  static const Places* const kByCount[kRoundLength] = {&single,   &list2Pos, &list3Pos, &list4Pos,
+                                                       &list5Pos, &list6Pos, &list7Pos, &list8Pos};
+  return *kByCount[count - 1];
 }
 
 Ref<RewardTarget> TopBar() {
@@ -96,7 +106,7 @@ void RewardWindow::Proceed() {
 void RewardWindow::ShowEntry(size_t index) {
   const RewardType reward = round_[index].reward;
   round_[index].timer = nullptr;
-  const Vec2 place = PlaceOf(index, round_.size());
+  const Vec2 place = Layout(round_.size())[index];
 
   GameObject& icon = GameObjectManager::CreateGameObject(kIconTemplate, m_uiRoot);
   round_[index].icon = icon.SetLocalPosition(place).SetScale(kIconScale);

@@ -13,7 +13,7 @@ void Complete(UIWindowBase& ui, UIEvent event, void (UIWindowBase::*hook)(), Sta
   Guarded([&] {
     UISystemEvent::Dispatch(ui, event);
     (ui.*hook)();
-    ui.windowStatus = status;
+    if (ui.comingStatus == status) ui.windowStatus = status;
     callback(ui, objs);
   });
 }
@@ -21,17 +21,21 @@ void Complete(UIWindowBase& ui, UIEvent event, void (UIWindowBase::*hook)(), Sta
 }  // namespace
 
 void UIAnimManager::StartEnterAnim(UIWindowBase& ui, UICallBack callback, Arguments objs) {
+  ui.comingStatus = Status::Open;
   UISystemEvent::Dispatch(ui, UIEvent::OnStartEnterAnim);
   ui.Show();
   StartRoutine(ui.EnterAnim(EndEnterAnim, std::move(callback), std::move(objs)));
 }
 
 void UIAnimManager::StartPauseAnim(UIWindowBase& ui, UICallBack callback, Arguments objs) {
+  // A window stays on its stack while it leaves, and can be covered there.
+  if (ui.comingStatus != Status::Close) ui.comingStatus = Status::Pause;
   UISystemEvent::Dispatch(ui, UIEvent::OnStartPauseAnim);
   StartRoutine(ui.PauserAnim(EndPauserAnim, std::move(callback), std::move(objs)));
 }
 
 void UIAnimManager::StartExitAnim(UIWindowBase& ui, UICallBack callback, Arguments objs) {
+  ui.comingStatus = Status::Close;
   UISystemEvent::Dispatch(ui, UIEvent::OnStartExitAnim);
   StartRoutine(ui.ExitAnim(EndExitAnim, std::move(callback), std::move(objs)));
 }

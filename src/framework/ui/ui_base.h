@@ -58,6 +58,8 @@ class UIBase : public Component {
 
   // For templates: lists the object unless its name is taken or the view is already in use.
   void OfferObject(GameObject& object);
+  // For templates: drops the empty and repeated entries of the list and sorts the rest by name.
+  void ClearObject();
   bool HaveObject(Name name) const { return m_objects.contains(name); }
   GameObject& GetGameObject(Name name);
   // Where it was anchored when the view was initialised.
@@ -65,6 +67,7 @@ class UIBase : public Component {
   Vec2 GetPosition(Name name, bool islocal);
   GameObject& GetRectTransform(Name name) { return GetGameObject(name); }
   UIBase& GetUIBase(Name name);
+  LongPressAcceptor& GetLongPress(Name name);
   Image& GetImage(Name name);
   SpriteRenderer& GetSprite(Name name);
   Text& GetText(Name name);
@@ -162,6 +165,7 @@ class UIBase : public Component {
   ByName<RawImage> m_rawImages;
   ByName<InputField> m_inputFields;
   ByName<Slider> m_Sliders;
+  ByName<LongPressAcceptor> m_longPressList;
   ByName<Canvas> m_Canvas;
   ByName<Toggle> m_Toggle;
 

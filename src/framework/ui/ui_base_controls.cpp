@@ -1,7 +1,7 @@
 // Controls by name.
 #include <stdexcept>
 
-#include "framework/core/strings.h"
+#include "framework/core/util.h"
 #include "framework/data/language_manager.h"
 #include "framework/ui/ui_base.h"
 
@@ -13,10 +13,19 @@ void UIBase::OfferObject(GameObject& object) {
   if (std::ranges::none_of(m_objectList, isNamesake)) m_objectList.push_back(object);
 }
 
+void UIBase::ClearObject() {
+  std::vector<Ref<GameObject>> listed;
+  for (const Ref<GameObject>& object : m_objectList) {
+    if (object && std::ranges::count(listed, object) == 0) listed.push_back(object);
+  }
+  std::ranges::stable_sort(listed, {}, [](const Ref<GameObject>& object) { return object->name; });
+  m_objectList = std::move(listed);
+}
+
 void UIBase::CreateObjectTable() {
   const auto clear = [](auto&... tables) { (tables.clear(), ...); };
   clear(m_objects, m_images, m_Sprites, m_texts, m_textmeshs, m_buttons, m_scrollRects, m_rawImages,
-        m_inputFields, m_Sliders, m_Canvas);
+        m_inputFields, m_Sliders, m_longPressList, m_Canvas);
   for (size_t i = 0; i < m_objectList.size(); ++i) {
     const Ref<GameObject> object = m_objectList[i];
     if (!object) {
@@ -70,9 +79,12 @@ InputField& UIBase::GetInputField(Name name) { return Lookup(m_inputFields, name
 ScrollView& UIBase::GetScrollRect(Name name) { return Lookup(m_scrollRects, name, __func__); }
 RawImage& UIBase::GetRawImage(Name name) { return Lookup(m_rawImages, name, __func__); }
 Slider& UIBase::GetSlider(Name name) { return Lookup(m_Sliders, name, __func__); }
+LongPressAcceptor& UIBase::GetLongPress(Name name) {
+  return Lookup(m_longPressList, name, __func__);
+}
 Canvas& UIBase::GetCanvas(Name name) { return Lookup(m_Canvas, name, __func__); }
 
-void UIBase::SetText(Name id, Name content) { GetText(id).text = ReplaceAll(content, "\\n", "\n"); }
+void UIBase::SetText(Name id, Name content) { GetText(id).text = Util::ReplaceTextLine(content); }
 
 void UIBase::SetTextByLangeage(Name textID, Name contentID, const std::vector<std::string>& objs) {
   const LanguageManager::Params params(objs.begin(), objs.end());

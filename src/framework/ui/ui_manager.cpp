@@ -103,7 +103,7 @@ void UIManager::CloseUIWindow(const std::string& UIname, bool isPlayAnim, UICall
 }
 
 void UIManager::FinishClosing(UIWindowBase& ui) {
-  ui.windowStatus = Status::Close;
+  ui.windowStatus = ui.comingStatus = Status::Close;
   RunHooks(ui, UIEvent::OnClose, ui.UIName() + " OnClose Exception: ", [&] { ui.OnClose(); });
   UIStackManager().OnUIClose(ui);
   AddHideUI(ui);
@@ -111,7 +111,8 @@ void UIManager::FinishClosing(UIWindowBase& ui) {
 
 void UIManager::BringBackTop(UIType uiType) {
   const Ref<UIWindowBase> top = UIStackManager().GetLastUI(uiType);
-  if (top && top->windowStatus == Status::Pause) UIAnimManager().StartEnterAnim(top);
+  // Also one that is still on its way to the pause, which nothing would end otherwise.
+  if (top && top->comingStatus == Status::Pause) UIAnimManager().StartEnterAnim(top);
 }
 
 void UIManager::CloseAllUI(bool isPlayerAnim) {
@@ -127,7 +128,7 @@ void UIManager::CloseLastUI(UIType uiType) { UIStackManager().CloseLastUIWindow(
 void UIManager::Reward(std::vector<RewardType> reawrd) { Rewards().Add(std::move(reawrd)); }
 
 void UIManager::ShowUI(UIWindowBase& ui) {
-  ui.windowStatus = Status::Open;
+  ui.windowStatus = ui.comingStatus = Status::Open;
   RunHooks(ui, UIEvent::OnShow, ui.UIName() + " OnShow Exception: ", [&] {
     ui.Show();
     ui.OnShow();
@@ -135,7 +136,7 @@ void UIManager::ShowUI(UIWindowBase& ui) {
 }
 
 void UIManager::HideUI(UIWindowBase& ui) {
-  ui.windowStatus = Status::Hide;
+  ui.windowStatus = ui.comingStatus = Status::Hide;
   RunHooks(ui, UIEvent::OnHide, ui.UIName() + " OnHide Exception: ", [&] {
     ui.Hide();
     ui.OnHide();

@@ -24,6 +24,7 @@ const Ref<T>& Initialised(const Ref<T>& part) {
 }  // namespace
 
 void UIManager::Init() {
+  if (isInit) return;
   Ref<GameObject> manager = GameObject::Find(kObjectName);
   if (!manager) manager = GameObjectManager::CreateGameObject(kTemplatePath);
   SetUIManager(manager);

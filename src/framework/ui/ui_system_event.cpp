@@ -3,16 +3,6 @@
 #include "engine/system/log.h"
 
 namespace fp {
-namespace {
-
-// clang-format off
-constexpr const char* kEventNames[] = {
-    "OnOpen", "OnClose", "OnHide", "OnShow", "OnInit", "OnDestroy", "OnRefresh",
-    "OnStartEnterAnim", "OnCompleteEnterAnim", "OnStartExitAnim", "OnCompleteExitAnim",
-    "OnStartPauseAnim", "OnCompletePauseAnim", "OnStartRestoreAnim", "OnCompleteRestoreAnim"};
-// clang-format on
-
-}  // namespace
 
 void UISystemEvent::RegisterAllUIEvent(UIEvent l_UIEvent, UICallBack l_CallBack) {
   s_allUIEvents[l_UIEvent].Add(std::move(l_CallBack));
@@ -21,7 +11,7 @@ void UISystemEvent::RegisterAllUIEvent(UIEvent l_UIEvent, UICallBack l_CallBack)
 void UISystemEvent::RemoveAllUIEvent(UIEvent l_UIEvent, const UICallBack& l_CallBack) {
   const auto listeners = s_allUIEvents.find(l_UIEvent);
   if (listeners == s_allUIEvents.end()) {
-    Log::Error("RemoveAllUIEvent don't exits: {}", kEventNames[static_cast<int>(l_UIEvent)]);
+    Log::Error("RemoveAllUIEvent don't exits: {}", EnumName(l_UIEvent));
     return;
   }
   listeners->second.Remove(l_CallBack);

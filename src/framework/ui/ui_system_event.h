@@ -4,27 +4,14 @@
 #include <map>
 #include <string>
 
+#include "framework/core/named_enum.h"
 #include "framework/ui/ui_window_base.h"
 
 namespace fp {
 
-enum class UIEvent {
-  OnOpen,
-  OnClose,
-  OnHide,
-  OnShow,
-  OnInit,
-  OnDestroy,
-  OnRefresh,
-  OnStartEnterAnim,
-  OnCompleteEnterAnim,
-  OnStartExitAnim,
-  OnCompleteExitAnim,
-  OnStartPauseAnim,
-  OnCompletePauseAnim,
-  OnStartRestoreAnim,
-  OnCompleteRestoreAnim,
-};
+FP_NAMED_ENUM(UIEvent, OnOpen, OnClose, OnHide, OnShow, OnInit, OnDestroy, OnRefresh,
+              OnStartEnterAnim, OnCompleteEnterAnim, OnStartExitAnim, OnCompleteExitAnim,
+              OnStartPauseAnim, OnCompletePauseAnim, OnStartRestoreAnim, OnCompleteRestoreAnim);
 
 class UISystemEvent {
  public:

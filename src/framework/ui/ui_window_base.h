@@ -58,6 +58,8 @@ class UIWindowBase : public UIBase {
   std::string cameraKey;  // empty for the first interface camera
   UIType m_UIType = UIType::Normal;
   WindowStatus windowStatus = WindowStatus::Create;
+  // Where the animation begun last leads. One that it has overtaken no longer sets the status.
+  WindowStatus comingStatus = WindowStatus::Create;
   Ref<GameObject> m_bgMask;
   Ref<GameObject> m_uiRoot;
 

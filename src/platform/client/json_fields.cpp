@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/client/text_forms.h"
+#include "framework/core/strings.h"
 
 namespace fp {
 namespace {

@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 
+#include "engine/math/saturate.h"
 #include "platform/client/tambrel_app_environment.h"
 
 namespace fp {
@@ -34,11 +33,6 @@ std::string TambrelAppCurrency::DisplayAmount(int64_t cashAmount) {
   text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
   return text;
-}
-
-int TambrelAppCurrency::Saturate(int64_t amount) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<int64_t>(amount, Limits::min(), Limits::max()));
 }
 
 }  // namespace fp

@@ -17,7 +17,6 @@ class TambrelAppCurrency {
 
   // As the player reads it: 1234 is "12.34", 50 is "0.5", 1000 is "10".
   static std::string DisplayAmount(int64_t cashAmount);
-  static int Saturate(int64_t amount);
 };
 
 }  // namespace fp

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/strings.h"
 #include "platform/client/json_fields.h"
-#include "platform/client/text_forms.h"
 
 namespace fp {
 

@@ -1,6 +1,7 @@
 #include "platform/client/tambrel_system.h"
 
 #include "engine/engine.h"
+#include "engine/math/saturate.h"
 #include "engine/system/input.h"
 #include "engine/ui/text.h"
 #include "platform/client/tambrel_app_api.h"
@@ -17,7 +18,7 @@ constexpr int64_t kIndiaFactor = 5;
 
 int TambrelSystem::getCashCount(int cash) {
   if (TambrelAppEnvironment::GetRealCountry() != "in") return cash;
-  return TambrelAppCurrency::Saturate(cash * kIndiaFactor);
+  return Saturate(cash * kIndiaFactor);
 }
 
 void TambrelSystem::getCash(Text& text, const std::string& mark) {

@@ -3,16 +3,13 @@
 #include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
+#include "framework/core/singleton_component.h"
 #include "framework/player/user_data.h"
 #include "platform/host/platform_hooks.h"
 
 namespace fp {
 
-void AndroidManager::Init() {
-  GameObject& object = GameObject::Create(kObjectName);
-  object.KeepAcrossScenes();
-  instance_ = object.Add<AndroidManager>();
-}
+void AndroidManager::Init() { instance_ = CreateKeptObject(kObjectName).Add<AndroidManager>(); }
 
 bool AndroidManager::OnMessage(const std::string& message, const std::string& text) {
   if (message == "VideoAdCallBack") {

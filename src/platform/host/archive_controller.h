@@ -3,20 +3,12 @@
 
 #include <string>
 
+#include "framework/core/named_enum.h"
+
 namespace fp {
 
-enum class ArchiveKey {
-  Music,
-  Sound,
-  IsNewbie,
-  LastLoginDate,
-  LoginTimes,
-  DailyRewardGetTimes,
-  SpeedTimes,
-  Token,
-  Mackey,
-  PigTimes,
-};
+FP_NAMED_ENUM(ArchiveKey, Music, Sound, IsNewbie, LastLoginDate, LoginTimes, DailyRewardGetTimes,
+              SpeedTimes, Token, Mackey, PigTimes);
 
 class ArchiveController {
  public:

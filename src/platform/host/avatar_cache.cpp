@@ -7,7 +7,7 @@
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "engine/ui/image.h"
-#include "platform/client/text_forms.h"
+#include "framework/core/strings.h"
 
 namespace fp {
 namespace {

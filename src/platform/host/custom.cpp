@@ -1,5 +1,6 @@
 #include "platform/host/custom.h"
 
+#include "engine/math/saturate.h"
 #include "engine/system/log.h"
 #include "platform/client/user_info.h"
 
@@ -11,7 +12,7 @@ void Custom::SetUserInfo(const UserInfo& info) {
 }
 
 int Custom::GetTimeSpanSub(double last, double next) {
-  return TambrelAppCurrency::Saturate(static_cast<int64_t>(next - last));
+  return Saturate(static_cast<int64_t>(next - last));
 }
 
 }  // namespace fp

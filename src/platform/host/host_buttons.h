@@ -3,18 +3,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/signal.h"
+#include "framework/core/named_enum.h"
 #include "platform/host/tambrel_app_interaction.h"
 
 namespace fp {
 
-enum class VideoRewardChannel {
-  SKIP,
-  BALLS_NEW,
-  OPEN_BOX,
-  DOUBLE_REWARDS,
-  FRAGMENT_AGAIN,
-  FLY_GIFT
-};
+FP_NAMED_ENUM(VideoRewardChannel, SKIP, BALLS_NEW, OPEN_BOX, DOUBLE_REWARDS, FRAGMENT_AGAIN,
+              FLY_GIFT);
 
 class RewardedVideoButton : public Component {
  public:

@@ -5,8 +5,8 @@
 #include "engine/system/log.h"
 #include "engine/system/resources.h"
 #include "engine/ui/text.h"
+#include "framework/core/strings.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/text_forms.h"
 
 namespace fp {
 namespace {

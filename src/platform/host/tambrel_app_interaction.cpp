@@ -1,28 +1,22 @@
 #include "platform/host/tambrel_app_interaction.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/system/device.h"
 #include "engine/system/log.h"
+#include "framework/core/strings.h"
 #include "platform/client/json_fields.h"
-#include "platform/client/text_forms.h"
 #include "platform/host/bridge_payloads.h"
 
 namespace fp {
 namespace {
 
-// In the order of APP_PAGE_TYPE.
-constexpr std::array kPageNames = {
-    "slide_menu",     "bonus_cash", "zuv_redeem",        "invite",      "lucky_slot", "rate_app",
-    "privacy_policy", "offerwall",  "combine_main_game", "scratch_card"};
-
 // The double that prints with the float's own digits: 0.1, not 0.10000000149.
-double Widen(float value) { return *ParseDecimal<double>(fmt::format("{}", value)); }
+double Widen(float value) { return ParseDecimal<double>(fmt::format("{}", value)).value_or(value); }
 
 }  // namespace
 
-std::string PageName(APP_PAGE_TYPE page) { return kPageNames.at(static_cast<size_t>(page)); }
+std::string PageName(APP_PAGE_TYPE page) { return ToLower(EnumName(page)); }
 
 void TambrelAppInteraction::ShowRewardedVideo(const std::string& channel) {
   CallNative("gameShowRewardVideoAd", {VideoChannel{channel}.ToJson()});

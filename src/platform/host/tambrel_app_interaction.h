@@ -5,21 +5,12 @@
 #include <string>
 
 #include "engine/system/host.h"
+#include "framework/core/named_enum.h"
 
 namespace fp {
 
-enum class APP_PAGE_TYPE {
-  SLIDE_MENU,
-  BONUS_CASH,
-  ZUV_REDEEM,
-  INVITE,
-  LUCKY_SLOT,
-  RATE_APP,
-  PRIVACY_POLICY,
-  OFFERWALL,
-  COMBINE_MAIN_GAME,
-  SCRATCH_CARD,
-};
+FP_NAMED_ENUM(APP_PAGE_TYPE, SLIDE_MENU, BONUS_CASH, ZUV_REDEEM, INVITE, LUCKY_SLOT, RATE_APP,
+              PRIVACY_POLICY, OFFERWALL, COMBINE_MAIN_GAME, SCRATCH_CARD);
 
 // As the host knows it: "bonus_cash".
 std::string PageName(APP_PAGE_TYPE page);

@@ -4,10 +4,10 @@
 
 #include "engine/system/device.h"
 #include "engine/system/log.h"
+#include "framework/core/strings.h"
 #include "platform/client/json_fields.h"
 #include "platform/client/tambrel_app_api.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/text_forms.h"
 #include "platform/host/tambrel_app_interaction.h"
 
 namespace fp::TambrelApp {

@@ -7,6 +7,7 @@
 #include "framework/core/audio/audio_3d_player.h"
 #include "framework/core/audio/audio_clips.h"
 #include "framework/core/record_manager.h"
+#include "framework/core/singleton_component.h"
 
 namespace fp {
 namespace {
@@ -20,9 +21,7 @@ std::unique_ptr<Audio2DPlayer> AudioPlayManager::a2DPlayer;
 std::unique_ptr<Audio3DPlayer> AudioPlayManager::a3DPlayer;
 
 void AudioPlayManager::Init() {
-  GameObject& object = GameObject::Create("[AudioManager]");
-  object.KeepAcrossScenes();
-  object.Add<AudioPlayManager>().CreateMissingPlayers();
+  CreateKeptObject("[AudioManager]").Add<AudioPlayManager>().CreateMissingPlayers();
 
   SetTotleVolume(RecordManager::GetFloatRecord(kSettings, "TotleVolume", 1));
   SetMusicVolume(RecordManager::GetFloatRecord(kSettings, "MusicVolume", 1));
