@@ -97,11 +97,14 @@ std::vector<Json> Journey::DriveApart(Strings commands, const Strings& options) 
   return answers;
 }
 
+std::string Journey::ProgramFolder() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
 Journey::Outcome Journey::Shell(const std::string& command, const std::string& input) {
-  const std::string programs = std::filesystem::canonical("/proc/self/exe").parent_path();
   Files::Replace(TempFolder() + "/stdin", input);
-  const std::string script = "cd '" + TempFolder() + "' && PATH='" + programs + "':$PATH && (" +
-                             command + "\n) <stdin >stdout 2>stderr";
+  const std::string script = "cd '" + TempFolder() + "' && PATH='" + ProgramFolder() +
+                             "':$PATH && (" + command + "\n) <stdin >stdout 2>stderr";
   const int status = std::system(script.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(TempFolder() + "/stdout"),
           Files::Read(TempFolder() + "/stderr")};

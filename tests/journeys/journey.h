@@ -56,6 +56,7 @@ class Journey : public EngineTest {
   // A whole run of the driver program, with the options of Start. The test fails unless every
   // answer is ok and nothing is logged as an error.
   std::vector<Json> DriveApart(Strings commands, const Strings& options = {});
+  static std::string ProgramFolder();
   // Runs a shell command in the test's folder, with the built programs on its path.
   Outcome Shell(const std::string& command, const std::string& input = {});
 

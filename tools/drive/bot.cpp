@@ -44,7 +44,7 @@ bool IsTimeToAct() {
 Bot::Result Bot::Play() {
   double lastShot = Time::Now();
   while (Time::Now() - lastShot < kPatience) {
-    session_.RunUntil([] { return Outcome() || IsTimeToAct(); }, kGlance);
+    controls_.RunUntil([] { return Outcome() || IsTimeToAct(); }, kGlance);
     if (const std::optional<Result> result = Outcome()) return *result;
 
     const int shotsBefore = shots_;
@@ -56,7 +56,7 @@ Bot::Result Bot::Play() {
       FollowLesson();
     }
     if (shots_ > shotsBefore) lastShot = Time::Now();
-    session_.Step();
+    controls_.Step();
   }
   return Result::Stuck;
 }
@@ -76,7 +76,7 @@ std::optional<Bot::Result> Bot::Outcome() {
 void Bot::DismissPopup() {
   if (!UIManager::GetUI("GuidUIWindow")) return;
   const std::optional<Seen> next = FindOnScreen("NextButton");
-  if (next && next->IsUsableButton().value_or(false)) session_.Tap(next->TapPoint());
+  if (next && next->IsUsableButton().value_or(false)) controls_.Tap(next->TapPoint());
 }
 
 // Shooting is closed: whatever is open instead is what the lesson asks for.
@@ -91,8 +91,8 @@ void Bot::FollowLesson() {
     if (Tutorial::Allows(permission)) return Tap(badge->gameObject().Parent());
   }
   // Nothing is open, so it waits for time or for a tap. One beside the launcher fires nothing.
-  session_.Tap(Camera::Main()->WorldToScreen(Queue().Ready1Parent->Position() + Vec2{1.5f, 0}));
-  session_.RunUntil(IsReadyToShoot, kGlance);
+  controls_.Tap(Camera::Main()->WorldToScreen(Queue().Ready1Parent->Position() + Vec2{1.5f, 0}));
+  controls_.RunUntil(IsReadyToShoot, kGlance);
 }
 
 void Bot::TakeTurn() {
@@ -135,7 +135,7 @@ Bot::Choice Bot::Best(const Judge& judge, const Judge::Shot& shot,
   return best;
 }
 
-void Bot::Tap(const GameObject& object) { session_.Tap(Stage::ScreenPosition(object)); }
+void Bot::Tap(const GameObject& object) { controls_.Tap(Stage::ScreenPosition(object)); }
 
 void Bot::Swap() {
   ++swapsThisTurn_;
@@ -143,7 +143,7 @@ void Bot::Swap() {
 }
 
 void Bot::Shoot(float degrees) {
-  if (!ShootAt(session_, degrees)) return;
+  if (!ShootAt(controls_, degrees)) return;
   ++shots_;
   swapsThisTurn_ = 0;
 }

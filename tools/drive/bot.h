@@ -15,7 +15,7 @@ class Bot {
   enum class Result { Won, OutOfMoves, Stuck };
 
   // Its whims come from `seed`, not from the game's random numbers.
-  explicit Bot(Session& session, uint64_t seed = 1) : session_(session), whims_(seed) {}
+  explicit Bot(Controls& controls, uint64_t seed = 1) : controls_(controls), whims_(seed) {}
 
   // Up to the win panel, or the offer of more moves.
   Result Play();
@@ -36,7 +36,7 @@ class Bot {
   void Swap();
   void Shoot(float degrees);
 
-  Session& session_;
+  Controls& controls_;
   RandomStream whims_;
   int shots_ = 0;
   int swapsThisTurn_ = 0;

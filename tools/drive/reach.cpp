@@ -77,11 +77,11 @@ float DegreesTowards(Point cell) {
   return Degrees(std::atan2(way.y, way.x));
 }
 
-bool ShootAt(Session& session, float degrees) {
+bool ShootAt(Controls& controls, float degrees) {
   for (const float distance : kFingerDistances) {
     if (!IsFree(Along(degrees, distance))) continue;
     const Ref<BubbleObj> shot = ReadyBubbleController::Instance->ReadyBubble1;
-    session.Tap(Camera::Main()->WorldToScreen(Along(degrees, distance)));
+    controls.Tap(Camera::Main()->WorldToScreen(Along(degrees, distance)));
     return ReadyBubbleController::Instance->ReadyBubble1 != shot;
   }
   return false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/point.h"
-#include "drive/session.h"
+#include "drive/controls.h"
 
 namespace fp::drive {
 
@@ -25,6 +25,6 @@ Vec2 ScreenPointAlong(float degrees);
 // The aim that leads straight at a cell's centre.
 float DegreesTowards(Point cell);
 // Presses and releases in that direction from the launcher. True when a shot left.
-bool ShootAt(Session& session, float degrees);
+bool ShootAt(Controls& controls, float degrees);
 
 }  // namespace fp::drive

@@ -41,14 +41,6 @@ void Session::Step(float seconds) {
   if (!Engine::QuitRequested()) Engine::Step(seconds);
 }
 
-bool Session::RunUntil(const std::function<bool()>& done, float seconds) {
-  for (long frames = std::lround(seconds / frame); !done(); --frames) {
-    if (frames <= 0 || Engine::QuitRequested()) return false;
-    Step();
-  }
-  return true;
-}
-
 void Session::Press(Vec2 point) {
   std::exchange(held_, true) ? Input::FeedMove(point) : Input::FeedPress(point);
   Step();
@@ -57,11 +49,6 @@ void Session::Press(Vec2 point) {
 void Session::Release(Vec2 point) {
   std::exchange(held_, false) ? Input::FeedRelease(point) : Input::FeedMove(point);
   Step();
-}
-
-void Session::Tap(Vec2 point) {
-  Press(point);
-  Release(point);
 }
 
 std::vector<std::string> Session::TakeSounds() { return std::exchange(sounds_, {}); }

@@ -1,19 +1,18 @@
 // One run of the game on virtual time, steered by commands. A process can hold only one.
 #pragma once
 
-#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 #include "desktop/host/recording_front.h"
 #include "desktop/phone.h"
-#include "engine/math/vector.h"
+#include "drive/controls.h"
 
 namespace fp::drive {
 
 using Json = nlohmann::ordered_json;
 
-class Session {
+class Session final : public Controls {
  public:
   static constexpr float kFrame = 1.f / 60;
 
@@ -25,16 +24,11 @@ class Session {
   // The answer has "ok" and either the command's fields or "error".
   Json Run(std::string_view line);
 
-  // For the commands. Points are the engine's: pixels from the bottom left.
-  void Step() { Step(frame); }
+  void Step() override { Step(frame); }
   void Step(float seconds);
-  // False when `seconds` pass first, or the game quits.
-  bool RunUntil(const std::function<bool()>& done, float seconds);
-  // One frame each. While the pointer is down, Press drags it.
-  void Press(Vec2 point);
-  void Release(Vec2 point);
-  // Two frames.
-  void Tap(Vec2 point);
+  void Press(Vec2 point) override;
+  void Release(Vec2 point) override;
+
   // The sounds played since this was last asked.
   std::vector<std::string> TakeSounds();
   RecordingFront& hostFront() { return hostFront_; }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "drive/bot.h"
+#include "drive/session.h"
 #include "engine/system/log.h"
 #include "level/game_scene.h"
 #include "levels/drawing/baking.h"
