@@ -10,6 +10,7 @@
 #include "engine/system/time.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "level/game_scene.h"
+#include "level/tutorial/game_guid.h"
 #include "platform/host/player_prefs_manager.h"
 
 namespace fp {
@@ -31,6 +32,7 @@ void GameControl::OnUpdate() {
   if (!Tutorial::Allows(&Tutorial::shootBubble)) {
     // A lesson can begin while the finger is down.
     CancelFireBubble(kGivenUp);
+    if (pointer.released && GameGuid::Instance) GameGuid::Instance->TouchEnd();
     return;
   }
   if (isShooting || !ReadyBubbleController::Instance->ReadyBubble1) return;
@@ -89,6 +91,7 @@ void GameControl::Launch() {
       .Eased(Ease::Linear)
       .OwnedBy(*GameManager::Instance)
       .OnComplete([this] { ShootEnd(); });
+  if (GameGuid::Instance) GameGuid::Instance->ShootBubble();
 }
 
 // Corner by corner, so that the shot pops the same bubbles however long the frames are.

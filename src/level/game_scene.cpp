@@ -19,10 +19,13 @@
 #include "framework/core/atlas_manager.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/player/map_data.h"
+#include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/startup/transition_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "level/game_control.h"
+#include "level/streak/continuous_item_arranger.h"
+#include "level/windows/ready_go_ui_window.h"
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/tambrel_controller.h"
@@ -72,8 +75,10 @@ void GameScene::Start() {
 
   board.InitBubble();
   InitTarget();
+  InitDaoju();
   Alarm::After(board, kIntroDelay, [] { CameraMove::Instance().UpMove(); });
   skelet = jlxzObj->Get<Skeleton>();
+  GlobalEvent::AddEvent(*this, GameEventEnum::UIFlushChane, [this] { ReceviceDaojuChange(); });
   for (FZDownBorder& bucket : Buckets()) bucket.InitFZ();
   if (Tutorial::current) Tutorial::current->SetAllPermissions(false);
 
@@ -136,11 +141,21 @@ void GameScene::MoveDown() {
 
 void GameScene::DownEnd() {
   ReadyBubbleController::Instance->InitReadyBubble();
+  UIManager::OpenUIWindow<ReadyGoUIWindow>();
   initEnd = true;
-  ReadyGoEnd();
 }
 
-void GameScene::ReadyGoEnd() {}
+void GameScene::ReadyGoEnd() {
+  UserData& user = UserData::Instance();
+  if (ContinuousItemArranger::AppliesToLevel()) {
+    const int streak = ContinuousItemArranger::gSequenceCount;
+    user.PlaySkillUseMagicPower = streak > 0;
+    user.PlaySkillUse1ByContinuousWin = streak > 1;
+    user.PlaySkillUse2ByContinuousWin = streak > 2;
+  }
+  // With nothing to play in, it goes straight on to the tutorial.
+  StartRoutine(InitPropSkillAni());
+}
 
 bool GameScene::IsShotFlying() const { return GameControl::Instance->isShooting; }
 

@@ -73,6 +73,31 @@ class GameScene : public Component, public BoardListener {
   void BuyMoveCallBack(int MoveNum);
   void BuyBubbleAnim();
   void GameLoseUI();
+  void ShowWinPanel();
+
+  // Boosters and props (game_scene_props.cpp)
+
+  // Plays the picked boosters in, one after another, and then starts the tutorial.
+  Routine InitPropSkillAni();
+  void InitFlyPlayPropMagicPower();
+  void InitFlyPlayProp1();
+  void InitFlyPlayProp2(int index = 0);
+  void InitFlyPlayProp3(int index = 0);
+  void InitFlyPlayProp4(int index = 0);
+  void PlayPropAnim(GameObject& trs);
+  // Fills one of the buckets that are in use and not full.
+  void AddFullFZ();
+
+  // Draws the three prop buttons.
+  void InitDaoju();
+  void ReceviceDaojuChange() { InitDaoju(); }
+  void UseProps1();
+  void UseProps2();
+  void UseProps3();
+  // Slot 1 holds a plain bubble.
+  bool CheckUseProp() const;
+  // Takes a unit of that item; when there is none, offers some for sale.
+  bool CanUseProp(int index);
 
   // The witch and other feedback (game_scene_feedback.cpp)
 
@@ -176,6 +201,11 @@ class GameScene : public Component, public BoardListener {
   void FireBonusShot(int number);
   void ClearScenery();
   void ShowPanel(GameObject& panel, std::function<void()> onArrival);
+
+  // Returns the effect behind the icon.
+  GameObject& PresentBooster(GameObject& icon, const char* effectPath, float lifetime);
+  void ShowPropButton(int prop, Image& badge, Text& count);
+  void UseProps(int prop);
 
   const char* ByMood(const char* calm, const char* worried) const;
 };

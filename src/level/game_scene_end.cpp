@@ -9,6 +9,10 @@
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "level/game_scene.h"
+#include "level/panels/lose_ui.h"
+#include "level/panels/win_panel_ui.h"
+#include "level/streak/continuous_item_arranger.h"
+#include "level/tutorial/game_guid.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/tambrel_bridge.h"
@@ -55,6 +59,7 @@ void GameScene::GameWinFallBall() {
   Log::Info("    Victory drop   ");
   AudioPlayManager::PlaySFX2D("FireworkBurst");
   SwitchoverElfAni("happy", /*bLoop=*/true);
+  if (GameGuid::Instance) GameGuid::Instance->HideGuiObj();
   const std::vector<Ref<BubbleObj>> bubbles = GameManager::Instance->GetBubbleArray();
   for (BubbleObj& bubble : std::vector(bubbles.rbegin(), bubbles.rend())) {
     if (bubble.IsIdle()) bubble.RemoveBubble();
@@ -78,7 +83,7 @@ Routine GameScene::GameWinShoot() {
 
   ClearScenery();
   AndroidManager::Instance().ShowInterstitialAd();
-  ShowPanel(WinPanel, {});
+  ShowWinPanel();
   Guarded([this] { SaveUserData(); });
 }
 
@@ -130,9 +135,7 @@ Routine GameScene::CheckGameLose() {
 
 void GameScene::PlayGameLose() {
   Log::Info("   Failure requires purchase steps   ");
-  if (Template::Find(UIManager::TemplatePath("BuyBubbleMoveNumWindow"))) {
-    UIManager::OpenUIWindow("BuyBubbleMoveNumWindow");
-  }
+  UIManager::OpenUIWindow("BuyBubbleMoveNumWindow");
 }
 
 void GameScene::BuyMoveCallBack(int MoveNum) {
@@ -147,12 +150,14 @@ void GameScene::GameLoseUI() {
   ClearScenery();
   AndroidManager::Instance().ShowInterstitialAd();
   AndroidManager::Instance().UpLevelData("fail");
-  ShowPanel(LosePanel, {});
+  ContinuousItemArranger::Forfeit();
+  ShowPanel(LosePanel, [this] { LosePanel->Get<LoseUI>()->InitUI(); });
   TambrelBridge::THIS().OnLevelLost(LevelManager::Instance().GetNowSelectLevel());
 }
 
 // The witch is whisked off to the side, from where the panels bring her back.
 void GameScene::ClearScenery() {
+  if (GameGuid::Instance) GameGuid::Instance->ClearAway();
   ShowComboGlow(false);
   tween::LocalMoveY(GameOverMove1, -16, kSlideSeconds);
   tween::LocalMoveY(GameOverMove2, -16, kSlideSeconds);
@@ -161,6 +166,12 @@ void GameScene::ClearScenery() {
   tween::LocalMoveY(GameOverMove3, stand.y + 15, 0.1f);
   tween::AnchorMove(GameOverMoveUITop, {0, 100}, kSlideSeconds);
   tween::AnchorMove(GameOverMoveUIDown, {0, -60}, kSlideSeconds);
+}
+
+void GameScene::ShowWinPanel() {
+  WinPanelUI& panel = WinPanel->Get<WinPanelUI>();
+  ShowPanel(WinPanel, [&panel] { panel.InitUI(); });
+  panel.OpenYanhua();
 }
 
 void GameScene::ShowPanel(GameObject& panel, std::function<void()> onArrival) {

@@ -27,6 +27,7 @@ std::vector<Symbol> ReadSymbols(const std::vector<std::filesystem::path>& files)
     }
   }
   lenders.insert(lenders.end(), shared.begin(), shared.end());
+  lenders.insert(lenders.end(), own.begin(), own.end());
 
   std::vector<Symbol> symbols;
   for (const Sheet* sheet : own) {

@@ -179,8 +179,16 @@ void Sheet::AppendReferenced(xmlNode* element, Scope scope, std::set<std::string
         std::ranges::find_if(scope, [&](const Sheet* sheet) { return sheet->by_id_.contains(id); });
     if (owner == scope.end()) Fail(element, fmt::format("nothing has the id \"{}\"", id));
     xmlNode* referenced = (*owner)->by_id_.at(id);
-    definitions += Markup(referenced);
-    AppendReferenced(referenced, scope, seen, definitions);
+    if (View(referenced->name) != "symbol") {
+      definitions += Markup(referenced);
+      AppendReferenced(referenced, scope, seen, definitions);
+      continue;
+    }
+    // A whole sprite is drawn around the origin of its viewBox, with the ids of its own sheet.
+    definitions += MarkupAsGroup(referenced);
+    std::vector<const Sheet*> home{*owner};
+    home.insert(home.end(), scope.begin(), scope.end());
+    AppendReferenced(referenced, home, seen, definitions);
   }
   for (xmlNode* child : Children(element)) AppendReferenced(child, scope, seen, definitions);
 }

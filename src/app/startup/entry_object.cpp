@@ -1,7 +1,6 @@
 #include "app/startup/entry_object.h"
 
 #include "engine/animation/tween.h"
-#include "engine/scene/template.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "framework/core/application_manager.h"
@@ -52,8 +51,7 @@ void EntryObject::Awake() {
 
 void EntryObject::Start() {
   InitAudio();
-  if (Template::Find(UIManager::TemplatePath("PlayWindow")))
-    UIManager::CreateUIWindow("PlayWindow");
+  UIManager::CreateUIWindow("PlayWindow");
   LoadWhereabouts();
 }
 

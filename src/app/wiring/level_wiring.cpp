@@ -2,8 +2,10 @@
 #include "board/level_manager.h"
 #include "framework/player/level_progress.h"
 #include "level/game_scene.h"
+#include "level/streak/continuous_item_arranger.h"
 #include "level/views/game_scene_view.h"
 #include "level/views/level_effects.h"
+#include "level/views/level_windows.h"
 #include "platform/host/platform_hooks.h"
 
 namespace fp {
@@ -11,6 +13,7 @@ namespace {
 
 class Progress : public LevelProgress {
   int SelectedLevel() override { return LevelManager::Instance().GetNowSelectLevel(); }
+  void SetWinStreak(int wins) override { ContinuousItemArranger::gSequenceCount = wins; }
 };
 
 class Facts : public LevelFacts {
@@ -24,6 +27,7 @@ class Facts : public LevelFacts {
 void WireLevel() {
   RegisterLevelEffects();
   RegisterGameScene();
+  RegisterLevelWindows();
   LevelProgress::hook.Connect(std::make_unique<Progress>());
   LevelFacts::hook.Connect(std::make_unique<Facts>());
 }

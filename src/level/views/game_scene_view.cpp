@@ -14,6 +14,7 @@
 #include "framework/startup/game_entry.h"
 #include "level/game_scene.h"
 #include "level/views/backdrop_view.h"
+#include "level/views/level_extras.h"
 
 namespace fp {
 namespace {
@@ -100,6 +101,9 @@ void BuildGameScene() {
   scene.TopBorder2 = MakeTopWall(view.AddChild("TopBorder2"), layer::kTopBorder2);
   BuildGround(scene, view);
   BuildHud(scene, view);
+  BuildProps(scene);
+  BuildResultPanels(scene);
+  BuildTutorial(scene);
 }
 
 }  // namespace

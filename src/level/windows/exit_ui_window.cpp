@@ -1,0 +1,49 @@
+#include "level/windows/exit_ui_window.h"
+
+#include "framework/player/user_data.h"
+#include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
+#include "level/windows/play_window.h"
+#include "platform/host/android_manager.h"
+
+namespace fp {
+namespace {
+
+bool IsQuit() { return UserData::Instance().IsQuit; }
+
+}  // namespace
+
+void ExitUIWindow::OnOpen() {
+  InitUI();
+  AddOnClickListener("CloseButton", &ExitUIWindow::OnCloseBtn);
+  AddOnClickListener("SureButton", &ExitUIWindow::OnSureBtn);
+  AddOnClickListener("ContinueButton", &ExitUIWindow::OnContinueBtn);
+  ShowStreakWarning();
+}
+
+void ExitUIWindow::InitUI() {
+  SureText->text = WindowText(IsQuit() ? "QuitGame2" : "QuitGame3");
+  CenterText->text = WindowText("QuitGame1");
+  playOnText->text = WindowText("QuitGame4");
+}
+
+void ExitUIWindow::OnCloseBtn() {
+  AndroidManager::Instance().UpLevelData(IsQuit() ? "pause_quit_play_on" : "pause_retry_play_on");
+  UIManager::CloseUIWindow(*this);
+}
+
+void ExitUIWindow::OnSureBtn() {
+  ContinuousItemArranger::Forfeit();
+  AndroidManager::Instance().UpLevelData(IsQuit() ? "pause_quit_quit" : "pause_retry_retry");
+  AndroidManager::Instance().ShowInterstitialAd();
+  if (IsQuit()) {
+    UIManager::CloseAllUI();
+    GameEntry::ChangeScene(GameEntry::LevelScene);
+  } else {
+    UIManager::OpenUIWindow<PlayWindow>();
+  }
+}
+
+void ExitUIWindow::OnContinueBtn() { UIManager::CloseAllUI(); }
+
+}  // namespace fp
