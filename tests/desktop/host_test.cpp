@@ -10,6 +10,7 @@
 #include "engine/system/files.h"
 #include "engine/system/time.h"
 #include "framework/data/shop_tables.h"
+#include "framework/player/user_data.h"
 #include "platform/client/tambrel_app_currency.h"
 #include "platform/client/tambrel_system.h"
 #include "platform/host/android_manager.h"
@@ -126,6 +127,19 @@ TEST_F(Desktop, TheTestStoreSaysItIsPlayMoneyAndReportsBothOutcomes) {
   EXPECT_EQ(LogCount("Failure  skuID: " + DataPurchase::Instance().GetContentByKeyAndType(
                                               PurchaseKey::Piggybank, PurchaseType::GooglePay)),
             1);
+}
+
+TEST_F(Desktop, ThePiggyBankBoughtInTheTestStoreBreaksAndPaysOut) {
+  Launch();
+  UserData& user = UserData::Instance();
+  const int gold = user.GetUserGold();
+  user.AddJinZhuGold(450);
+  Press("Strip/Row/Test store");
+  Press("Card/Panel/Piggy bank/Choose");
+  Press("Card/Panel/Buy");
+  Play(5);
+  EXPECT_EQ(user.GetUserGold(), gold + 450);
+  EXPECT_EQ(user.GetJinZhuGold(), 0);
 }
 
 TEST_F(Desktop, TheLuckyBagPaysIntoTheBalanceOfTheBonusCashPage) {

@@ -75,7 +75,7 @@ void BuildSlot(ChestUIWindow& window, GameObject& view, int index) {
   kit::Icon(slot, "BoxImage", "", {0, 6}, 116);
   kit::Label(slot, "BoxText", {0, 72}, {140, 36}, kit::Plain(26));
   kit::Label(slot, "BoxNum", {0, -62}, {140, 50}, kit::Outlined(38));
-  fx::AddParticles(slot.AddChild("Burst"), {}, {fx::Sparks(14, 150, {kWhite, kit::kGold})});
+  Burst(slot, "Burst", {}, {fx::Sparks(14, 150, {kWhite, kit::kGold})});
   window.BoxObj[index] = slot;
 }
 
@@ -90,10 +90,10 @@ void BuildOpening(ChestUIWindow& window, GameObject& root) {
   window.baoxiang = kit::Group(view, "baoxiang", kFeet).SetScale(1.2f);
   window.baoxiang->Add<Skeleton>(OpeningChestRig()).Opening("open");
   kit::Sparkles(view, kMouth, 230);
-  fx::AddParticles(view.AddChild("Burst", kMouth), {},
-                   {fx::After(kLidOpens, fx::Flash(620, Rgb(0xfff2b8), 0.45f)),
-                    fx::After(kLidOpens, fx::Debris("Icon/coin", 18, {34, 54}, {kWhite}, 640)),
-                    fx::After(kLidOpens, fx::Sparks(24, 320, {kWhite, kit::kGold}))});
+  Burst(view, "Burst", kMouth,
+        {fx::After(kLidOpens, fx::Flash(620, Rgb(0xfff2b8), 0.45f)),
+         fx::After(kLidOpens, fx::Debris("Icon/coin", 18, {34, 54}, {kWhite}, 640)),
+         fx::After(kLidOpens, fx::Sparks(24, 320, {kWhite, kit::kGold}))});
   for (int index = 0; index < ChestUIWindow::kSlots; ++index) BuildSlot(window, view, index);
   kit::Ribbon(view, "Heading", {0, 520}).text = Localised("ChestTitle");
 
@@ -116,7 +116,7 @@ class CloseButtonPlace : public Component {
 };
 
 void BuildLevelChest(ChestUIWindow& window) {
-  GameObject& root = kit::Window(window, UIType::Normal);
+  GameObject& root = FramelessWindow(window);
   BuildNotReady(window, root);
   BuildOpening(window, root);
   GameObject& close = kit::CloseButton(root, "CloseButton", {});
@@ -138,7 +138,7 @@ void BuildVideoChest(AdChestWindow& window) {
     window.mItemHintText[k] = kit::Label(card, "mItemHintText", {0, 66}, {130, 34}, kit::Plain(25));
     window.mItemText[k] = kit::Label(card, "mItemText", {0, -58}, {130, 48}, kit::Outlined(36));
   }
-  window.mOpenButtonText = kit::Button(dialog, "OpenButton", kit::Green, {0, -284}, {440, 100})
+  window.mOpenButtonText = kit::Button(dialog, "OpenButton", kit::Green, {0, -284}, {480, 96})
                                .OnClick(window, &AdChestWindow::OnOpenChest)
                                .WithIcon("Icon/video")
                                .Label("mOpenButtonText");

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kRowWidth = 584;
 
-TextStyle GoldLetters(float size) { return kit::Outlined(size, Rgb(0x6b3000), kit::kGold); }
+TextStyle GoldLetters(float size) { return kit::Outlined(size, Rgb(0x7a3e00), Rgb(0xffe96b)); }
 
 // Rows hang from the top of the list, so that they stay put when it grows.
 GameObject& MakeCard(Component& row, std::string_view sprite, float height) {
@@ -21,7 +21,7 @@ GameObject& MakeCard(Component& row, std::string_view sprite, float height) {
 
 Image& AddGoods(GameObject& card, Vec2 position, float radius) {
   Image& goods = kit::Icon(card, "CenterImage", "", position, 2 * radius);
-  kit::Sparkles(goods.gameObject(), {}, radius).name = "fx_shangdian_star";
+  kit::Sparkles(goods.gameObject().AddChild("fx_shangdian_star"), {}, radius);
   return goods;
 }
 

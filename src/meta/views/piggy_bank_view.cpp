@@ -75,9 +75,7 @@ Rig BreakingPiggyRig() {
 }
 
 void AddEffect(GameObject& piggy, std::string name, const std::vector<Emitter>& emitters) {
-  GameObject& effect = piggy.AddChild(std::move(name), {0, 120});
-  fx::AddParticles(effect, {}, emitters);
-  effect.SetActive(false);
+  Burst(piggy, std::move(name), {0, 120}, emitters).SetActive(false);
 }
 
 void BuildBreakingPiggy(GameObject& piggy) {
@@ -93,7 +91,7 @@ void BuildBreakingPiggy(GameObject& piggy) {
 }
 
 void BuildPiggyBank(jinzuUIWindow& window) {
-  GameObject& root = kit::Window(window, UIType::Normal);
+  GameObject& root = FramelessWindow(window);
   kit::Dialog dialog(root, {600, 800}, "jinzuPanel");
   window.jinzuPanel = kit::PopIn(dialog);
   GameObject& showcase = Showcase(dialog, {0, 150});

@@ -38,9 +38,10 @@ void BuildRim(GameObject& wheel) {
 }
 
 void BuildWheel(LotterUIWindow& window) {
-  GameObject& root = kit::Window(window, UIType::Normal);
+  GameObject& root = FramelessWindow(window);
   GameObject& wheel = kit::Group(root, "Wheel", kAxle);
-  kit::Rays(wheel, {}, 1040, Rgb(0xffd98a, 0.6f));
+  kit::Glow(wheel, {}, 1300, Rgb(0x8a3cf0, 0.9f));
+  kit::Rays(wheel, {}, 1300, Rgb(0xffd98a, 0.8f));
   AddImage(wheel, "Stand", "Wheel/stand", {0, -334});
   BuildDisc(window, wheel);
   BuildRim(wheel);

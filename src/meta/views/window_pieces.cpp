@@ -39,6 +39,19 @@ GameObject& Showcase(GameObject& parent, Vec2 position) {
   return showcase;
 }
 
+GameObject& FramelessWindow(UIWindowBase& window) {
+  GameObject& root = kit::Window(window, UIType::Normal);
+  window.m_bgMask->GetInChildren<Image>()->color.a = 0.9f;
+  return root;
+}
+
+GameObject& Burst(GameObject& parent, std::string name, Vec2 position,
+                  const std::vector<Emitter>& emitters) {
+  ParticleSystem& particles = parent.AddChild(std::move(name), position).Add<ParticleSystem>();
+  for (const Emitter& emitter : emitters) particles.Emit(emitter);
+  return particles.gameObject();
+}
+
 Text& InkLabel(kit::Control button, std::string name) {
   Text& label = button.Label(std::move(name));
   label.style.outlineColor = kit::kInk;

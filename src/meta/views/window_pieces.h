@@ -1,6 +1,7 @@
 // What the views of the map's windows have in common, beyond the kit.
 #pragma once
 
+#include "engine/render/particles.h"
 #include "engine/scene/template.h"
 #include "framework/ui/kit/kit.h"
 
@@ -21,6 +22,13 @@ GameObject& Lineup(GameObject& parent, std::string name, Vec2 position, Vec2 ste
 // A framed clearing, 500 by 300, with rays behind whatever is put on it. Its ground is at kGround.
 GameObject& Showcase(GameObject& parent, Vec2 position);
 inline constexpr float kGround = -112;
+
+// A window without a frame, which needs more darkness behind it than a dialog. Returns its root.
+GameObject& FramelessWindow(UIWindowBase& window);
+
+// Particles that play whenever the child is switched on.
+GameObject& Burst(GameObject& parent, std::string name, Vec2 position,
+                  const std::vector<Emitter>& emitters);
 
 // Its lettering suits the grey face too, which a behaviour may give it.
 Text& InkLabel(kit::Control button, std::string name = "Text");

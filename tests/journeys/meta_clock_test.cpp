@@ -1,0 +1,121 @@
+// What the map's windows make of restarts, midnight and a clock that is set back.
+#include "journeys/meta_journey.h"
+
+namespace fp {
+namespace {
+
+using ::testing::StartsWith;
+
+constexpr int kNoonToMidnight = 12 * 3600;
+
+class MapClock : public MetaJourney {
+ protected:
+  void Shift(int seconds) {
+    Do("clock " + std::to_string(seconds));
+    Do("wait 1.3 0.05");
+  }
+  // For each day "x" when it is stamped, "o" when it is ringed and "-" otherwise.
+  static std::string Days() {
+    std::string days;
+    for (int day = 1; day <= 7; ++day) {
+      const std::string cell = "Day" + std::to_string(day);
+      days += Sees(cell + "/OKobj") ? 'x' : Sees(cell + "/HuanObj") ? 'o' : '-';
+    }
+    return days;
+  }
+};
+
+TEST_F(MapClock, SignInGivesOneGiftForEachCalendarDay) {
+  RecordManager::SaveRecord("LevelData", "SignCount", 5);
+  PlayEarlier({"tap SignButton", "wait 1", "tap SignButton", "wait 3"});
+  StartLater(kNoonToMidnight - 60);
+  Tap("SignButton");
+  EXPECT_EQ(Days(), "xxxxxxo");
+  EXPECT_THAT(TextOf("SignButton/Text"), StartsWith("00:00:5"));
+  EXPECT_FALSE(CanTap("SignButton"));
+
+  Shift(60);
+  ASSERT_TRUE(CanTap("SignButton"));
+  Do("clock -3600");
+  Tap("SignButton");
+  WaitForRewards();
+  EXPECT_EQ(Days(), "xxxxxxo") << "yesterday was claimed again";
+
+  Shift(3 * kDay);
+  Tap("SignButton");
+  WaitForRewards();
+  EXPECT_EQ(Days(), "xxxxxxx");
+  EXPECT_NEAR(Player().getLoveInfinite(), 7200, 3);
+
+  Shift(kDay);
+  EXPECT_EQ(Days(), "o------");
+  Tap("SignButton");
+  WaitForRewards();
+  EXPECT_EQ(Days(), "xo-----");
+  EXPECT_EQ(Gold(), 100);
+}
+
+TEST_F(MapClock, TheWheelRestsFiveMinutes) {
+  PlayEarlier({"tap LotterButton", "wait 1", "tap WatchVideo", "wait 9 0.05"});
+  StartLater(200);
+  Tap("LotterButton");
+  EXPECT_THAT(TextOf("TimeText"), StartsWith("01:4"));
+  Shift(-kDay);
+  EXPECT_FALSE(CanTap("WatchVideo"));
+  Shift(kDay + 95);
+  EXPECT_FALSE(CanTap("WatchVideo"));
+  Shift(10);
+  EXPECT_TRUE(CanTap("WatchVideo"));
+}
+
+TEST_F(MapClock, APayingPlayerHasThreeSpinsADay) {
+  Store("UserIsPay", 1);
+  Store("LotterCount" + Util::GetNowTime_Day(), 3);
+  Store("LotterLastTime", kStart);
+  StartOnMap();
+  Tap("LotterButton");
+  Shift(600);
+  EXPECT_FALSE(Sees("WatchVideo"));
+  Tap("CloseButton");
+  Shift(kNoonToMidnight);
+  Tap("LotterButton");
+  EXPECT_TRUE(CanTap("WatchVideo"));
+}
+
+TEST_F(MapClock, TwoVideosForLivesADayAnHourApart) {
+  const std::string button = "LoveObj1/BuyLoveBtn";
+  PlayEarlier({"tap LoveAdd", "wait 1", "tap " + button, "wait 3"});
+  StartLater(3000);
+  Tap("LoveAdd");
+  EXPECT_THAT(TextOf(button + "/PayNumText"), StartsWith("10:0"));
+  Shift(-7200);
+  EXPECT_FALSE(CanTap(button));
+  Shift(7200 + 610);
+  Tap(button);
+  WaitForRewards();
+  Shift(7200);
+  EXPECT_EQ(TextOf(button + "/PayNumText"), "Tomorrow");
+  EXPECT_FALSE(CanTap(button));
+  Shift(kNoonToMidnight);
+  EXPECT_TRUE(CanTap(button));
+}
+
+TEST_F(MapClock, TheLivesShopFollowsTheRefillAndSellsNoneWhenFull) {
+  Store("LoveCount", 0);
+  Store("FullLoveTime", kStart + 9000);
+  PlayEarlier({});
+  StartLater(3600);
+  Tap("LoveAdd");
+  EXPECT_EQ(TextOf("LoveCountText"), "2");
+  Shift(-kDay);
+  EXPECT_EQ(TextOf("LoveCountText"), "0");
+  Shift(kDay + 3600);
+  EXPECT_EQ(TextOf("LoveCountText"), "4");
+  EXPECT_TRUE(CanTap("LoveObj0/BuyLoveBtn"));
+  Shift(1800);
+  EXPECT_TRUE(Sees("FullText"));
+  EXPECT_FALSE(CanTap("LoveObj0/BuyLoveBtn"));
+}
+
+}  // namespace
+}  // namespace fp

@@ -1,0 +1,248 @@
+// The map's windows give what they owe exactly once, whatever happens to them.
+#include <set>
+
+#include "engine/animation/skeleton.h"
+#include "framework/player/map_data.h"
+#include "journeys/meta_journey.h"
+#include "meta/dialogs/cdkey_ui_window.h"
+#include "meta/wheel/lotter_ui_window.h"
+#include "platform/host/android_manager.h"
+
+namespace fp {
+namespace {
+
+class MapRewards : public MetaJourney {
+ protected:
+  // The ways in which the window on top can go before its time.
+  std::vector<std::function<void()>> Interruptions() {
+    return {[this] { Do("tap CloseButton"); }, [] { UIManager::CloseAllUI(); },
+            [] { UIManager::DestroyAllUI(); }};
+  }
+  void ExpectChestsOpened(int chests) {
+    EXPECT_EQ(Stored("ChestGrade"), chests);
+    EXPECT_EQ(AllProps(), 4 * chests);
+    EXPECT_NEAR(Player().getLoveInfinite(), 3600 * chests, 120);
+  }
+};
+
+TEST_F(MapRewards, AChestIsSpentOnceAndPaysOnceHoweverItsOpeningEnds) {
+  Store("ChestCount", 100);
+  StartOnMap();
+  int opened = 0;
+  for (const auto& interrupt : Interruptions()) {
+    for (const char* seconds : {"0.5", "2.4", "5"}) {
+      Do("open ChestUIWindow");
+      Do(std::string("wait ") + seconds + " 0.05");
+      interrupt();
+      Do("wait 4 0.1");
+      ExpectChestsOpened(++opened);
+      Store("ChestCount", Stored("ChestCount") + 15);
+    }
+  }
+  EXPECT_EQ(Stored("ChestCount"), 100 + 10 + 5);
+}
+
+TEST_F(MapRewards, QuittingDuringAChestsRevealSpendsItAndPaysAll) {
+  Store("ChestCount", 5);
+  PlayEarlier({"tap BoxOpen", "wait 2"});
+  StartOnMap();
+  ExpectChestsOpened(1);
+  EXPECT_EQ(Stored("ChestCount"), 0);
+}
+
+TEST_F(MapRewards, AChestCutShortByACrashPaysOnlyTheRest) {
+  Store("ChestCount", 5);
+  Store("ChestRevealed", 2);
+  StartOnMap();
+  Tap("BoxOpen");
+  TapWhenReady("ClaimButton");
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(AllProps(), 4);
+  EXPECT_EQ(Stored("ChestRevealed"), 0);
+}
+
+TEST_F(MapRewards, APaidPiggyBankPaysOnceWhateverHappensToItsWindow) {
+  StartOnMap();
+  int paid = 0;
+  for (const auto& interrupt : Interruptions()) {
+    // Before the break, between break and payout, and afterwards.
+    for (const char* seconds : {"0.5", "1.55", "5"}) {
+      Store("JinZhuGold", 450);
+      Purchase("piggy_bank");
+      Do(std::string("wait ") + seconds + " 0.05");
+      ASSERT_TRUE(IsOpen("jinzuUIWindow"));
+      interrupt();
+      Do("wait 4 0.1");
+      EXPECT_EQ(Gold(), paid += 450);
+      EXPECT_EQ(Player().GetJinZhuGold(), 0);
+    }
+  }
+}
+
+TEST_F(MapRewards, APiggyBankBoughtJustBeforeQuittingIsPaid) {
+  Store("JinZhuGold", 450);
+  PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.piggy_bank", "wait 0.5"});
+  StartOnMap();
+  EXPECT_EQ(Gold(), 450);
+  EXPECT_EQ(Player().GetJinZhuGold(), 0);
+}
+
+TEST_F(MapRewards, ThePiggyAppearsAndThenStandsAtEveryOpening) {
+  StartOnMap();
+  for (int opening = 0; opening < 3; ++opening) {
+    Tap("JinzuButton");
+    const Skeleton& piggy = GameObject::Find("jinzuSkeleton")->Get<Skeleton>();
+    EXPECT_EQ(piggy.Current(), "jinzhu_appear");
+    Do("wait 3 0.1");
+    EXPECT_EQ(piggy.Current(), "jinzhu_stand");
+    Tap("CloseButton");
+  }
+}
+
+TEST_F(MapRewards, TwoPurchasesInOneFrameAreBothCredited) {
+  Store("JinZhuGold", 450);
+  StartOnMap();
+  Tap("ShopButton");
+  for (const char* product : {"coins_099", "bundle_299", "piggy_bank"}) {
+    AndroidManager::Instance().PaySuccessCallBack(std::string("flinderpop.") + product);
+  }
+  WaitForRewards();
+  EXPECT_EQ(Gold(), 1000 + 2400 + 450);
+  EXPECT_EQ(AllProps(), 3);
+  Tap("CloseButton");
+  EXPECT_EQ(TextOf("GoldNumText"), "3850");
+}
+
+TEST_F(MapRewards, AVideoForAClosedWindowIsIgnored) {
+  StartOnMap();
+  for (const auto& [window, zone] :
+       {std::pair<std::string, std::string>{"LotterUIWindow", "LotterVideo"},
+        {"AdChestWindow", "WinChestVideo"},
+        {"AdGoldUIWindow", "GetGoldVideo"}}) {
+    Do("open " + window);
+    Do("wait 0.5");
+    UIManager::CloseUIWindow(window);
+    for (const char* when : {"while it leaves", "once it is hidden"}) {
+      Do("send AndroidManager VideoAdCallBack " + zone);
+      Do("wait 8 0.1");
+      EXPECT_EQ(Gold() + Stored("LotterLastTime"), 0) << window << " " << when;
+    }
+  }
+}
+
+TEST_F(MapRewards, TheWheelStopsOnThePrizeThatItDrawsAndGrants) {
+  const std::string today = Util::GetNowTime_Day();
+  Store("LoveCount", 5);
+  Store("LotterCount" + today, 1);
+  StartOnMap();
+  // The eighth draw of a run takes the one slot that is left: the gold, then the arrow.
+  for (const auto& [slot, others] : {std::pair{1, "0,2,3,4,5,6,7"}, {6, "0,1,2,3,4,5,7"}}) {
+    Store("ZhuanpanOldData" + today, std::string(others));
+    Do("clock 300");
+    Tap("LotterButton");
+    Tap("WatchVideo");
+    Do("wait 6.5 0.05");
+    WaitForRewards();
+    const LotterUIWindow& wheel = LotterUIWindow::Instance;
+    const Vec2 way = wheel.LotterIconObj[slot]->Position() - wheel.YuanPan->Position();
+    EXPECT_LE(std::abs(std::atan2(way.x, way.y)) * 180 / kPi, 14.1f) << slot;
+    Tap("CloseButton");
+  }
+  EXPECT_EQ(Gold(), 300);
+  EXPECT_EQ(Player().GetProps(4), 1);
+  EXPECT_EQ(AllProps(), 1);
+}
+
+TEST_F(MapRewards, TheWheelRepeatsNoSlotInARunOfEightDraws) {
+  StartOnMap();
+  for (int run = 0; run < 5; ++run) {
+    std::set<int> slots;
+    for (int draws = 0; draws < 8;) {
+      const int slot = wheel::RandomQuanzhong("20250616");
+      if (slot == wheel::kDrawAgain) continue;
+      slots.insert(slot);
+      ++draws;
+    }
+    EXPECT_EQ(slots.size(), 8);
+  }
+}
+
+TEST_F(MapRewards, ALivesShopThatWasCleanedAwayHearsNothingMore) {
+  StartOnMap();
+  for (int opening = 0; opening < 2; ++opening) {
+    Tap("LoveAdd");
+    Tap("CloseButton");
+  }
+  UIManager::DestroyAllHideUI();
+  Do("wait 0.1");
+  bool heardByLaterListeners = false;
+  GlobalEvent::AddEvent(GameEventEnum::UIFlushChane, [&] { heardByLaterListeners = true; });
+  Player().AddUserGold(1);
+  EXPECT_TRUE(heardByLaterListeners);
+}
+
+TEST_F(MapRewards, LeavingTheLivesShopInALevelWithoutALifeGoesToTheMap) {
+  Store("LoveCount", 1);
+  Store("FullLoveTime", kStart + 7200);
+  StartOnMap(30);
+  Do("level 30");
+  Do("wait 8 0.05");
+  Do("open BuyLoveUIWindow");
+  Do("wait 0.5");
+  Tap("CloseButton");
+  Do("wait 3 0.05");
+  EXPECT_EQ(Scene(), "LevelScene");
+}
+
+class DeveloperPanel : public MetaJourney {
+ protected:
+  void Open() {
+    AndroidManager::developerSwitch = 1;
+    Store("LoveCount", 5);
+    StartOnMap(3);
+    Tap("CDkeyButton");
+  }
+  static CDkeyUIWindow& Panel() { return UIManager::GetUI("CDkeyUIWindow").As<CDkeyUIWindow>(); }
+};
+
+TEST_F(DeveloperPanel, PlayersHaveNoButtonForIt) {
+  StartOnMap();
+  EXPECT_FALSE(Sees("CDkeyButton"));
+}
+
+TEST_F(DeveloperPanel, GivesGoldAndLivesAndWipesThem) {
+  Open();
+  Tap("CoinSure");
+  EXPECT_EQ(Gold(), 10000);
+  for (const auto& [typed, lives] : {std::pair{"3", 8}, {"-2", 6}, {"few", 6}}) {
+    Panel().tiliText->text = typed;
+    Tap("tiliSure");
+    EXPECT_EQ(Player().GetUserLoveCount(), lives);
+  }
+  Tap("DataSure");
+  Do("wait 4 0.05");
+  EXPECT_EQ(Player().GetPassLevel(), 0);
+  EXPECT_LT(Gold(), 10000);
+  EXPECT_TRUE(Sees("Level1/node"));
+}
+
+TEST_F(DeveloperPanel, SetsOnlyALevelThatExists) {
+  Open();
+  for (const char* typed : {"0", "-4", "1101", "", "2x"}) {
+    Panel().levelText->text = typed;
+    Tap("LevelSure");
+    EXPECT_EQ(Player().GetPassLevel(), 3) << typed;
+    EXPECT_EQ(MapData::Instance().GetLevelStar(1), 0) << typed;
+  }
+  Panel().levelText->text = "1100";
+  Tap("LevelSure");
+  Do("wait 3 0.05");
+  RecordManager::CleanCache();
+  EXPECT_EQ(Scene(), "LevelScene");
+  EXPECT_EQ(Player().GetPassLevel(), 1100);
+  EXPECT_EQ(MapData::Instance().GetLevelStar(1100), 3);
+  EXPECT_TRUE(Sees("Level1100/node"));
+}
+
+}  // namespace
+}  // namespace fp
