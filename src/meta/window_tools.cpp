@@ -3,12 +3,9 @@
 #include "engine/system/log.h"
 #include "engine/ui/button.h"
 #include "framework/core/util.h"
-#include "framework/startup/game_entry.h"
 #include "platform/host/tambrel_app_system.h"
 
 namespace fp {
-
-std::string Localised(std::string_view key) { return Util::ReplaceText(GameEntry::GetString(key)); }
 
 std::string AmountText(int amount) { return "x" + std::to_string(amount); }
 

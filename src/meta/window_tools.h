@@ -8,8 +8,6 @@
 
 namespace fp {
 
-// The text of that key in the game's language, ready to show.
-std::string Localised(std::string_view key);
 // "x3".
 std::string AmountText(int amount);
 

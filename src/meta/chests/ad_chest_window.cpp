@@ -5,6 +5,7 @@
 #include "framework/core/timer.h"
 #include "framework/data/reward_tables.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/window_tools.h"
 #include "platform/host/android_manager.h"
 
@@ -18,7 +19,7 @@ constexpr float kSecondsToNextLevel = 3;
 void AdChestWindow::OnOpen() {
   if (!Instance) Instance = this;
   if (mAllItemList.empty()) LoadGroups();
-  mOpenButtonText->text = Localised("OpenForFree");
+  mOpenButtonText->text = WindowText("OpenForFree");
 
   mRewardList.clear();
   for (int group = 0; group < kItems; ++group) {
@@ -27,7 +28,7 @@ void AdChestWindow::OnOpen() {
     mItemImage[group]->gameObject().SetActive(true);
     ShowRewardIcon(mItemImage[group], item.iType);
     mItemText[group]->text = AmountText(item.iCount);
-    mItemHintText[group]->text = Localised(group == 0 ? "GoldText" : "PropText");
+    mItemHintText[group]->text = WindowText(group == 0 ? "GoldText" : "PropText");
   }
 }
 

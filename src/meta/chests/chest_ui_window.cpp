@@ -8,6 +8,7 @@
 #include "framework/player/chest_progress.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/window_tools.h"
 
 namespace fp {
@@ -39,7 +40,7 @@ void ChestUIWindow::InitUI() {
     RewardImg.push_back(table.GetInt(row, ChestBoxType::reward));
     RewardNum.push_back(table.GetInt(row, ChestBoxType::rewardnum));
   }
-  ClaimText->text = Localised("ChestClaim");
+  ClaimText->text = WindowText("ChestClaim");
 
   const ChestProgress progress = ChestProgress::Load();
   ChestOpenObj->SetActive(progress.IsReady());
@@ -47,10 +48,9 @@ void ChestUIWindow::InitUI() {
   SetRevealing(progress.IsReady());
   if (progress.IsReady()) return StartReveal();
 
-  TitleText->text = Localised("ChestTitle");
-  ContineText->text = Localised("ChestOK");
-  CenterText->text =
-      ReplaceAll(Localised("ChestClose"), "*", std::to_string(progress.Goal() - progress.count));
+  TitleText->text = WindowText("ChestTitle");
+  ContineText->text = WindowText("ChestOK");
+  CenterText->text = WindowText("ChestClose", std::to_string(progress.Goal() - progress.count));
 }
 
 void ChestUIWindow::StartReveal() {

@@ -2,6 +2,7 @@
 
 #include "framework/data/reward_tables.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/dialogs/sign_in_record.h"
 #include "meta/window_tools.h"
 
@@ -20,7 +21,7 @@ void DayObjInit::InitSignDay(int index) {
   rewardNum = DataSignmap7::Instance().GetInt(row, Signmap7Type::rewardnum);
   IconNumText->text = AmountText(rewardNum);
   ShowRewardIcon(IconImage, rewardType);
-  DayNumText->text = Localised("SigninUI" + std::to_string(index + 1));
+  DayNumText->text = WindowText("SigninUI" + std::to_string(index + 1));
   OKobj->SetActive(index < sign_in::StampedDays());
 }
 

@@ -3,7 +3,7 @@
 #include "engine/net/encoding.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "meta/window_tools.h"
+#include "level/level_texts.h"
 #include "platform/host/tambrel_bridge.h"
 
 namespace fp {
@@ -19,11 +19,11 @@ void SettingUIWindow::OnOpen() {
   AddOnClickListener("SupporButton", [] {});
   AddOnClickListener("RateButton", &SettingUIWindow::RateButton);
   AddOnClickListener("CloseButton", [this] { UIManager::CloseUIWindow(*this); });
-  TitleText->text = Localised("SetUITitle");
-  SoundText->text = Localised("SetUI1");
-  MusicText->text = Localised("SetUI2");
-  RateText->text = Localised("SetUI3");
-  SupportText->text = Localised("SetUI4");
+  TitleText->text = WindowText("SetUITitle");
+  SoundText->text = WindowText("SetUI1");
+  MusicText->text = WindowText("SetUI2");
+  RateText->text = WindowText("SetUI3");
+  SupportText->text = WindowText("SetUI4");
   ShowMarks();
 }
 

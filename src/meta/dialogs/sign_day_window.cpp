@@ -4,6 +4,7 @@
 
 #include "framework/core/util.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/dialogs/day_obj_init.h"
 #include "meta/dialogs/sign_in_record.h"
 #include "meta/window_tools.h"
@@ -30,8 +31,8 @@ int SecondsToMidnight() {
 void SignDayWindow::OnOpen() {
   AddOnClickListener("SignButton", &SignDayWindow::Claim);
   AddOnClickListener("CloseButton", &SignDayWindow::CloseButton);
-  SigninTitleText->text = Localised("SigninUItitle");
-  SignText->text = Localised("SigninUIremark");
+  SigninTitleText->text = WindowText("SigninUItitle");
+  SignText->text = WindowText("SigninUIremark");
   FillCells();
   InitSignBtn();
 }
@@ -50,7 +51,7 @@ void SignDayWindow::FillCells() {
 void SignDayWindow::InitSignBtn() {
   const bool claimed = sign_in::IsTodayClaimed();
   SetUsable(SignButton, !claimed, SignSprite, SignSpriteHui);
-  SignBtnText->text = Localised("SigninButton");
+  SignBtnText->text = WindowText("SigninButton");
   if (claimed) StartRoutine(CountDown());
   StartRoutine(HighlightSoon());
 }

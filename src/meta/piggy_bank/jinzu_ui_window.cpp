@@ -6,6 +6,7 @@
 #include "framework/player/user_data.h"
 #include "framework/ui/toast.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/window_tools.h"
 #include "platform/host/language_controller.h"
 
@@ -52,9 +53,9 @@ void jinzuUIWindow::InitUI() {
   piggy.Play("jinzhu_appear");
   piggy.Queue("jinzhu_stand", /*loop=*/true);
 
-  Paytext->text = Localised("Piggybutton");
-  Miaosu->text = Localised("Piggyremark1");
-  TitleText->text = Localised("Piggytitle");
+  Paytext->text = WindowText("Piggybutton");
+  Miaosu->text = WindowText("Piggyremark1");
+  TitleText->text = WindowText("Piggytitle");
   Pulse(TitleText->gameObject());
 }
 

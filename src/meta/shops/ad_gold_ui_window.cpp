@@ -3,6 +3,7 @@
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/window_tools.h"
 
 namespace fp {
@@ -11,8 +12,8 @@ void AdGoldUIWindow::OnOpen() {
   if (!Instance) Instance = this;
   AddOnClickListener("WatchVideo", &AdGoldUIWindow::WatchVideo);
   AddOnClickListener("CloseButton", [this] { UIManager::CloseUIWindow(*this); });
-  TitleText->text = Localised("Shoptitle");
-  WatchText->text = Localised("Turntablebutton");
+  TitleText->text = WindowText("Shoptitle");
+  WatchText->text = WindowText("Turntablebutton");
 }
 
 void AdGoldUIWindow::WatchVideo() {

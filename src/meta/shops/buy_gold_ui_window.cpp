@@ -5,8 +5,8 @@
 #include "framework/data/shop_tables.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/shops/gold_offers.h"
-#include "meta/window_tools.h"
 
 namespace fp {
 namespace {
@@ -38,7 +38,7 @@ void BuyGoldUIWindow::OnOpen() {
   AddOnClickListener("ShowButton", &BuyGoldUIWindow::ShowButton);
   AddOnClickListener("BuyGoldShow", &BuyGoldUIWindow::ShowButton);
   AddEventListener(GameEventEnum::UIFlushChane, [this] { ShowGold(); });
-  TitleText->text = Localised("Shoptitle");
+  TitleText->text = WindowText("Shoptitle");
 }
 
 Routine BuyGoldUIWindow::EnterAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack,
@@ -63,7 +63,7 @@ void BuyGoldUIWindow::CloseButton() {
 
 void BuyGoldUIWindow::ShowList(bool all) {
   IsShowAll = all;
-  ShowText->text = Localised(all ? "ShopRemark2" : "ShopRemark1");
+  ShowText->text = WindowText(all ? "ShopRemark2" : "ShopRemark1");
   GetImage("ShowButton").sprite = all ? ShowLessSprite : ShowMoreSprite;
 
   for (GameObject& row : std::exchange(GoldItemList, {})) Destroy(row);

@@ -5,8 +5,8 @@
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/shops/love_item.h"
-#include "meta/window_tools.h"
 
 namespace fp {
 
@@ -14,9 +14,9 @@ void BuyLoveUIWindow::OnOpen() {
   AddOnClickListener("CloseButton", &BuyLoveUIWindow::CloseButton);
   FillRows();
   StartRoutine(CountDown());
-  FullText->text = Localised("BuyLives4");
-  NextLoveText->text = Localised("BuyLives");
-  Title->text = Localised("BuyLivestitle");
+  FullText->text = WindowText("BuyLives4");
+  NextLoveText->text = WindowText("BuyLives");
+  Title->text = WindowText("BuyLivestitle");
 }
 
 void BuyLoveUIWindow::FillRows() {

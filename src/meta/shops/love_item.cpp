@@ -10,6 +10,7 @@
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/shops/ad_gold_ui_window.h"
 #include "meta/shops/buy_love_ui_window.h"
 #include "meta/window_tools.h"
@@ -33,7 +34,7 @@ void LoveItem::InitData(int row) {
   gameObject().SetActive(true);
   _myindex = row;
   IconObj->Get<Image>()->sprite = LIconObj.at(row);
-  Miaosu->text = Localised("BuyLives" + std::to_string(row + 1));
+  Miaosu->text = WindowText("BuyLives" + std::to_string(row + 1));
   // Registered afresh, since a change of scene empties the bus.
   if (listener_) GlobalEvent::RemoveEvent(GameEventEnum::UIFlushChane, listener_);
   listener_ =
@@ -57,7 +58,7 @@ void LoveItem::InitVideoRow() {
   ButtonTimerText = PayNumText->Get<Text>();
   ButtonTimerText->style.size = 27;
   ButtonHintText = GoldNum->Get<Text>();
-  ButtonHintText->text = Localised("HalfHourUnlimitedLivesFree");
+  ButtonHintText->text = WindowText("HalfHourUnlimitedLivesFree");
   // A video may have been reported while the bus did not know this row.
   LoadVideoCounters();
   UpdateItem1();
@@ -102,7 +103,7 @@ void LoveItem::UpdateItem1() {
   goFreeVideoIcon->SetActive(available);
   ButtonTimerText->gameObject().SetActive(!available);
   ButtonTimerText->text =
-      usedUp ? Localised("HalfHourUnlimitedLivesTmr") : Util::CountdownText(wait);
+      usedUp ? WindowText("HalfHourUnlimitedLivesTmr") : Util::CountdownText(wait);
   SetUsable(BuyLoveBtn, available, FreeVideoBtnImg, FreeVideoBtnImgGrey);
 }
 

@@ -1,10 +1,10 @@
 #include "board/views/effect_kit.h"
 #include "framework/views/window_views.h"
+#include "level/level_texts.h"
 #include "meta/chests/ad_chest_window.h"
 #include "meta/chests/chest_ui_window.h"
 #include "meta/views/meta_windows.h"
 #include "meta/views/window_pieces.h"
-#include "meta/window_tools.h"
 
 namespace fp {
 namespace {
@@ -95,7 +95,7 @@ void BuildOpening(ChestUIWindow& window, GameObject& root) {
          fx::After(kLidOpens, fx::Debris("Icon/coin", 18, {34, 54}, {kWhite}, 640)),
          fx::After(kLidOpens, fx::Sparks(24, 320, {kWhite, kit::kGold}))});
   for (int index = 0; index < ChestUIWindow::kSlots; ++index) BuildSlot(window, view, index);
-  kit::Ribbon(view, "Heading", {0, 520}).text = Localised("ChestTitle");
+  kit::Ribbon(view, "Heading", {0, 520}).text = WindowText("ChestTitle");
 
   kit::Control claim = kit::Button(view, "ClaimButton", kit::Green, {0, -480}, {340, 100});
   window.mClaimButton = claim;
@@ -142,7 +142,7 @@ void BuildVideoChest(AdChestWindow& window) {
                                .OnClick(window, &AdChestWindow::OnOpenChest)
                                .WithIcon("Icon/video")
                                .Label("mOpenButtonText");
-  dialog.Title("Title", Localised("ChestTitle"));
+  dialog.Title("Title", WindowText("ChestTitle"));
   dialog.Close().OnClick(window, &AdChestWindow::ShowPlayWindow);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "level/level_texts.h"
 #include "meta/map/level_scene.h"
 #include "meta/window_tools.h"
 #include "platform/host/android_manager.h"
@@ -74,9 +75,9 @@ void LotterUIWindow::ResLotteryUI() {
 }
 
 void LotterUIWindow::InitLanguage() {
-  WatchText->text = Localised("Turntablebutton");
-  LotterText->text = Localised("Turntableremark");
-  TitleText->text = Localised("Turntabletitle");
+  WatchText->text = WindowText("Turntablebutton");
+  LotterText->text = WindowText("Turntableremark");
+  TitleText->text = WindowText("Turntabletitle");
 }
 
 void LotterUIWindow::SetLotterTime() {
