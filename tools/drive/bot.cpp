@@ -18,7 +18,7 @@ constexpr float kPatience = 90, kGlance = 0.4f;
 
 constexpr float kAimStep = 1;  // degrees; nobody hits a narrower gap on purpose
 constexpr float kBounceCost = 0.3f;
-constexpr int kMostBounces = 2;
+constexpr float kNarrowestBankShot = 3;  // degrees
 constexpr float kBlindShotCost = 100;
 constexpr float kWhim = 0.2f;
 // How much better a shot must become for a swap, and for a bucket's charge while moves are plenty.
@@ -31,6 +31,12 @@ ReadyBubbleController& Queue() { return ReadyBubbleController::Instance; }
 bool MayUse(const FZDownBorder& bucket) {
   return bucket.isUse && bucket.IsFull() && !Queue().ReadyBubble1->GetSkill(bucket.index) &&
          Tutorial::Allows(Tutorial::SkillPermission(bucket.index));
+}
+
+// The aiming line ends just past the first wall. The levels are tuned to the bot, so it must not
+// count on shots that a person cannot see.
+bool IsBlind(const Landing& landing) {
+  return landing.bounces > 1 || (landing.bounces == 1 && landing.width < kNarrowestBankShot);
 }
 
 // What is still falling may fill a bucket or begin a lesson.
@@ -127,8 +133,7 @@ Bot::Choice Bot::Best(const Judge& judge, const Judge::Shot& shot,
                       const std::vector<Landing>& landings) {
   Choice best;
   for (const Landing& landing : landings) {
-    const float cost =
-        landing.bounces > kMostBounces ? kBlindShotCost : landing.bounces * kBounceCost;
+    const float cost = IsBlind(landing) ? kBlindShotCost : landing.bounces * kBounceCost;
     const float worth = judge.Worth(shot, landing.cell) - cost + whims_.Between(0, kWhim);
     if (worth > best.worth) best = {landing, worth};
   }

@@ -14,10 +14,10 @@ struct Knot {
   float value;
 };
 
-constexpr Knot kRows[] = {{25, 11}, {100, 17}, {300, 25}, {650, 33}, {1100, 40}};
+constexpr Knot kRows[] = {{25, 13}, {70, 17}, {300, 25}, {650, 33}, {1100, 40}};
 constexpr Knot kColourCount[] = {{25, 3.9f}, {100, 4.4f}, {300, 5}, {1100, 5.2f}};
 constexpr Knot kIdeas[] = {{25, 1}, {60, 2}, {250, 3}};
-constexpr Knot kIntricacy[] = {{25, 0.2f}, {200, 0.5f}, {1100, 0.85f}};
+constexpr Knot kIntricacy[] = {{25, 0.4f}, {200, 0.65f}, {1100, 0.9f}};
 constexpr Knot kWinRate[] = {{25, 0.92f}, {100, 0.85f}, {400, 0.73f}, {1000, 0.6f}};
 constexpr float kLessonWinRate = 0.96f;
 

@@ -13,7 +13,8 @@ namespace fp::levels {
 namespace {
 
 constexpr int kMostRolls = 2000;
-constexpr int kShortestMotif = 6, kTrimRows = 2;
+constexpr int kShortestMotif = 6, kTrimRows = 2, kRopeStripe = 3;
+constexpr int kIdeaDeck = 1, kFigureDeck = 2, kShapeDeck = 3, kSpareDeck = 4;
 
 // The card at `position` of an endless row of shuffled decks. Every card comes once a deck, and
 // a deck's halves are shuffled apart, so that none comes again soon.
@@ -29,7 +30,7 @@ int Deal(int position, int cards, uint64_t deck) {
 }
 
 // The element that the level introduces, or else the next of a deck of those already known.
-const Idea& LeadingIdea(int number) {
+const Idea& DealtIdea(int number, int deck) {
   const std::span<const Idea> ideas = Ideas();
   const auto fresh = std::ranges::find_if(ideas, [&](const Idea& idea) {
     return idea.FirstLevel() + IsDrawnByHand(idea.FirstLevel()) == number;
@@ -39,7 +40,13 @@ const Idea& LeadingIdea(int number) {
   for (const Idea& idea : ideas) {
     if (idea.FirstLevel() < number - 2) known.push_back(&idea);
   }
-  return *known[Deal(number, std::ssize(known), 1)];
+  return *known[Deal(number, std::ssize(known), deck)];
+}
+
+// While the deck still grows, it can deal one idea twice running.
+const Idea& LeadingIdea(int number) {
+  const Idea& idea = DealtIdea(number, kIdeaDeck);
+  return &idea == &DealtIdea(number - 1, kIdeaDeck) ? DealtIdea(number, kSpareDeck) : idea;
 }
 
 std::vector<const Idea*> PickIdeas(int number, const Demands& demands, Dice& dice) {
@@ -74,6 +81,28 @@ bool IsOpen(const Board& board) {
   });
 }
 
+// For each patch of colour, what falls when it pops.
+std::vector<Cells> Cuts(const Board& board) {
+  std::vector<Cells> cuts;
+  Board untried = board;
+  for (Cell seed : board.Where(&Piece::HasColour)) {
+    if (untried[seed].IsEmpty()) continue;
+    Board after = board;
+    for (Cell cell : board.Group(seed)) {
+      after.Set(cell, {});
+      untried.Set(cell, {});
+    }
+    cuts.push_back(after.Loose());
+  }
+  return cuts;
+}
+
+// A cut may bring down one motif, but not most of the board.
+bool IsSturdy(const Board& board) {
+  const size_t most = std::min<size_t>(90, board.Filled().size() / 2);
+  return std::ranges::all_of(Cuts(board), [&](const Cells& cut) { return cut.size() <= most; });
+}
+
 // One try at a level.
 class Builder {
  public:
@@ -85,33 +114,33 @@ class Builder {
         dice_(Dice(number * kMostRolls + roll).Bits()),
         ideas_(PickIdeas(number, demands_, dice_)) {}
 
-  std::optional<Level> Build() {
+  std::optional<Level> Try() {
     palette_ = {0, 1, 2, 3, 4};
     dice_.Shuffle(palette_);
     palette_.resize(demands_.colours);
     StackMotifs();
     PlaceIdeas();
     HangLoosePieces();
-    for (const Storey& storey : storeys_) PlaceElves(storey);
+    Cells cutOff;
+    for (const Cells& cut : Cuts(board_)) cutOff.insert(cutOff.end(), cut.begin(), cut.end());
+    for (const Storey& storey : storeys_) PlaceElves(storey, cutOff);
     while (board_.Filled().back().row < board_.Rows() - 1) board_.Resize(board_.Rows() - 1);
 
     const Level level = Describe();
     const auto isShown = [&](const Idea* idea) { return idea->IsOn(board_); };
-    const bool isSound = !FindFault(level) && IsOpen(board_) &&
+    const bool isSound = !FindFault(level) && IsOpen(board_) && IsSturdy(board_) &&
                          std::ranges::all_of(ideas_, isShown) &&
                          std::ssize(board_.Colours()) == demands_.colours;
     return isSound ? std::optional(level) : std::nullopt;
   }
 
  private:
-  bool IsMoored() const {
-    return ideas_[0]->kind == Kind::Anchor || ideas_.back()->kind == Kind::Anchor;
-  }
+  bool IsMoored() const { return std::ranges::count(ideas_, Kind::Anchor, &Idea::kind) > 0; }
 
-  // A motif looks calmer in three or four colours. The next one brings in the others.
+  // A motif looks calmer in four colours. The next one brings in the fifth.
   Palette NextPalette() {
     std::ranges::rotate(palette_, palette_.begin() + dice_.Range(1, 3));
-    const int count = dice_.Chance(demands_.intricacy) ? 4 : 3;
+    const int count = dice_.Chance(demands_.intricacy - 0.4f) ? 5 : 4;
     const bool isOnlyMotif = demands_.rows < 2 * kShortestMotif + kTrimRows;
     return {palette_.begin(), palette_.begin() + (isOnlyMotif ? demands_.colours
                                                               : std::min(count, demands_.colours))};
@@ -133,21 +162,33 @@ class Builder {
   Board FaceMotif(bool isFigure) {
     constexpr int kRollsOfAFace = 40, kFurtherOn = 6;
     const int card = number_ / 2 + roll_ / kRollsOfAFace * kFurtherOn;
-    if (isFigure) return FigureMotif(figures_[Deal(card, std::ssize(figures_), 2)]);
-    return ShapeMotif(Shapes()[Deal(card, std::ssize(Shapes()), 3)], dice_.OneOf({8, 9, 10}));
+    if (isFigure) return FigureMotif(figures_[Deal(card, std::ssize(figures_), kFigureDeck)]);
+    return ShapeMotif(Shapes()[Deal(card, std::ssize(Shapes()), kShapeDeck)],
+                      dice_.OneOf({8, 9, 10}));
   }
 
-  // Figures and shapes take turns from the bottom up, with a trim along the ceiling.
+  // Slender motifs hang from broad ones, or a single shot up the side would bring them all down.
+  Board UpperMotif(bool isBroad, int rowsLeft) {
+    for (;;) {
+      if (!isBroad && rowsLeft >= 9 && dice_.Chance(0.65f)) {
+        const Figure& figure = figures_[dice_.Range(0, std::ssize(figures_))];
+        if (IsSymmetric(figure.board) && IsNew(figure.name)) return FigureMotif(figure);
+      } else if (const Shape shape = dice_.Pick(Shapes());
+                 shape.build == (isBroad ? Build::Broad : Build::Slender) && IsNew(shape.name)) {
+        const int rows = rowsLeft < 12 ? rowsLeft / 2 * 2 : dice_.OneOf({6, 8, 8});
+        return ShapeMotif(shape, std::max(rows, kShortestMotif));
+      }
+    }
+  }
+
+  bool IsNew(std::string_view name) const { return std::ranges::count(names_, name) == 0; }
+
+  // From the face upwards, with a trim along the ceiling.
   void StackMotifs() {
-    bool isFigure = number_ % 2 == 0;
-    std::vector<Board> motifs = {FaceMotif(isFigure)};
+    std::vector<Board> motifs = {FaceMotif(/*isFigure=*/number_ % 2 == 0)};
     int left = demands_.rows - kTrimRows - motifs[0].Rows();
     while (left >= kShortestMotif - 2 || (IsMoored() && motifs.size() == 1)) {
-      isFigure = !isFigure && left >= 8 && dice_.Chance(0.7f);
-      const int rows =
-          left < 12 ? std::clamp(left / 2 * 2, kShortestMotif, 10) : dice_.OneOf({6, 8, 8, 10});
-      motifs.push_back(isFigure ? FigureMotif(dice_.Pick(figures_))
-                                : ShapeMotif(dice_.Pick(Shapes()), rows));
+      motifs.push_back(UpperMotif(motifs.size() % 2 == 1 || dice_.Chance(0.25f), left));
       left -= motifs.back().Rows();
     }
     const Outline trim = CutTrim(dice_);
@@ -190,7 +231,7 @@ class Builder {
       const int inwards = start.X() < 0 ? 1 : -1;
       const bool hasTwin = std::ranges::count(loose, start.Mirrored()) > 0;
       const Cell knot = Cell::AtX(start.row - 1, start.X() + (start.row % 2 ? -inwards : inwards));
-      const bool isRope = std::ranges::count(ropes_, start) > 0;
+      const bool isRope = std::ranges::count(ropes_, start) > 0 && start.row % kRopeStripe != 0;
       const Piece rope{Kind::Plain, isRope ? board_[start].colour : colour};
       board_.Set(knot, rope);
       if (hasTwin) board_.Set(knot.Mirrored(), rope);
@@ -198,27 +239,11 @@ class Builder {
     }
   }
 
-  // The cells that fall when a single patch of colour pops.
-  Cells CutOff(const Storey& storey) const {
-    Cells fallen;
-    Board left = board_;
-    for (Cell seed : storey.Bare()) {
-      if (left[seed].IsEmpty()) continue;
-      Board after = board_;
-      for (Cell cell : board_.Group(seed)) {
-        after.Set(cell, {});
-        left.Set(cell, {});
-      }
-      std::ranges::copy(after.Loose(), std::back_inserter(fallen));
-    }
-    return fallen;
-  }
-
   // Elves sit where the figure has a place for them, or in the heart of a patch, best of all one
   // that a cut brings down. Some are always near the ceiling, so the whole board has to be climbed.
-  void PlaceElves(const Storey& storey) {
+  void PlaceElves(const Storey& storey, const Cells& cutOff) {
     constexpr int kSummitRows = 3;
-    const Cells cutOff = CutOff(storey);
+
     const auto merit = [&](Cell cell) {
       const auto alike = std::ranges::count_if(
           cell.Ring(), [&](Cell near) { return board_[near] == board_[cell]; });
@@ -245,8 +270,8 @@ class Builder {
                 .stars = {bubbles * 5, bubbles * 150, bubbles * 300},
                 .buckets = {true, true, true, true},
                 .board = board_};
-    // Now and then a level has to be solved without one or two of the spells.
-    for (int i = demands_.pace == Pace::Easy ? 0 : dice_.OneOf({0, 0, 1, 2}); i > 0; --i) {
+    // Most levels have to be solved without one or two of the spells.
+    for (int i = demands_.pace == Pace::Easy ? 0 : dice_.OneOf({0, 1, 2, 3}); i > 0; --i) {
       level.buckets[dice_.Range(0, 4)] = false;
     }
     return level;
@@ -268,7 +293,7 @@ class Builder {
 
 Level Generator::Generate(int number, int after) const {
   for (int roll = after + 1; roll < kMostRolls; ++roll) {
-    if (std::optional<Level> level = Builder(number, roll, figures_).Build()) return *level;
+    if (std::optional<Level> level = Builder(number, roll, figures_).Try()) return *level;
   }
   throw std::runtime_error(fmt::format("no sound board was found for level {}", number));
 }

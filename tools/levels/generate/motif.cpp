@@ -7,6 +7,7 @@
 #include <map>
 
 #include "levels/drawing/notation.h"
+#include "levels/generate/patterns.h"
 
 namespace fp::levels {
 namespace {

@@ -3,22 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/drawing/board.h"
+#include "levels/generate/geometry.h"
 
 namespace fp::levels {
 namespace {
 
 using std::abs;
-
-int Steps(int row, int x, int toRow, int toX) {
-  return Cell::AtX(row, x).StepsTo(Cell::AtX(toRow, toX));
-}
-
-// The even row nearest the middle: only an even row has a cell on the axis.
-int Middle(int rows) { return rows / 4 * 2; }
-
-// Rises from 0 to `height`, falls back, and so on.
-int Zigzag(int n, int height) { return height - abs(abs(n) % (2 * height) - height); }
 
 Outline Arch(Dice& dice, int rows) {
   const int roof = dice.Range(2, rows / 2), span = dice.OneOf({3, 4, 5});
@@ -58,7 +48,7 @@ Outline TwinDiamonds(Dice& dice, int rows) {
   return [=](int row, int x) { return abs(abs(x) - axis) + abs(row - middle) <= reach; };
 }
 
-Outline Waist(Dice& dice, int rows) {
+Outline Spindle(Dice& dice, int rows) {
   const int waist = dice.OneOf({2, 3, 4});
   return [=](int row, int x) { return abs(x) <= waist + abs(2 * row - rows + 1); };
 }
@@ -92,7 +82,7 @@ Outline Ring(Dice& dice, int rows) {
 }
 
 Outline Lattice(Dice& dice, int) {
-  const int period = dice.OneOf({3, 4}), shift = dice.Range(0, period);
+  const int period = 3, shift = dice.Range(0, period);
   return [=](int row, int x) {
     return ((row + x + 20) / 2 + shift - 10 + 3 * period) % period == 0 ||
            ((row - x + 20) / 2 + shift - 10 + 3 * period) % period == 0;
@@ -172,100 +162,38 @@ Outline Spiral(Dice& dice, int rows) {
   };
 }
 
+Outline Tapestry(Dice& dice, int) {
+  const int fringe = dice.OneOf({0, 2, 3});
+  return [=](int row, int x) { return abs(x) <= 10 - Zigzag(row, 2) * fringe / 2; };
+}
+
+Outline Barrel(Dice& dice, int rows) {
+  const int rim = dice.OneOf({6, 7});
+  return [=](int row, int x) { return abs(x) <= rim + std::min(row, rows - 1 - row) * 2; };
+}
+
+Outline Keyhole(Dice& dice, int rows) {
+  const int middle = Middle(rows), slot = dice.OneOf({-1, 1});
+  return [=](int row, int x) {
+    return Steps(row, x, middle, 0) > 1 && (row < middle || abs(x) > slot);
+  };
+}
+
 constexpr Shape kShapes[] = {
-    {"Arch", Arch},       {"Arcade", Arcade},      {"Columns", Columns},
-    {"Icicles", Icicles}, {"Diamond", Diamond},    {"Twin diamonds", TwinDiamonds},
-    {"Spindle", Waist},   {"Funnel", Funnel},      {"Pyramid", Pyramid},
-    {"Wings", Wings},     {"Ring", Ring},          {"Lattice", Lattice},
-    {"Windows", Windows}, {"Braid", Braid},        {"Ladder", Ladder},
-    {"Pagoda", Pagoda},   {"Islands", Islands},    {"Trident", Trident},
-    {"Cross", Cross},     {"Curtain", Curtain},    {"Serpent", Serpent},
-    {"Spiral", Spiral},   {"Staircase", Staircase}};
-
-// Rounds down, for the small negative numbers that patterns meet too.
-int Band(int n, int width) { return (n + 60 * width) / width; }
-int Tile(int a, int b) { return a * 1000 + b; }
-
-Pattern Chevrons(Dice& dice, int, int size) {
-  const int way = dice.OneOf({-1, 1}), width = size > 2 ? 2 : 1;
-  return [=](int row, int x) { return Band(row + way * abs(x), 2 * width); };
-}
-
-Pattern Waves(Dice& dice, int, int size) {
-  const int period = dice.OneOf({3, 5}), cut = size > 2 ? 11 : 5;
-  return
-      [=](int row, int x) { return Tile(Band(row - Zigzag(x, period) / 2, 2), abs(x) / cut > 0); };
-}
-
-Pattern Argyle(Dice& dice, int, int size) {
-  const int shift = dice.Range(0, size);
-  return [=](int row, int x) {
-    return Tile(Band((row + abs(x)) / 2 + shift, size), Band((row - abs(x)) / 2 + shift, size));
-  };
-}
-
-Pattern Bricks(Dice&, int, int size) {
-  return
-      [=](int row, int x) { return Tile(row / 2, Band(abs(x) + (row / 2 % 2) * size, 2 * size)); };
-}
-
-Pattern Ribbons(Dice& dice, int, int size) {
-  const int length = size + dice.Range(1, 3);
-  return [=](int row, int x) {
-    const int strip = (abs(x) + 1) / 3;
-    return Tile(strip, (row + strip % 2 * length / 2) / length);
-  };
-}
-
-Pattern Rosette(Dice& dice, int rows, int size) {
-  const int middle = dice.OneOf({0, Middle(rows), Middle(rows)});
-  return [=](int row, int x) {
-    const int steps = Steps(row, x, middle, 0), down = row - middle;
-    const int sector = abs(x) > abs(down) ? (size > 2 ? 1 : 3 + (down > 0)) : down > 0 ? 2 : 0;
-    return steps <= 1 ? 0 : Tile(steps, sector);
-  };
-}
-
-// Each cell takes after the nearest centre of a staggered grid, which makes round patches.
-Pattern Honeycomb(Dice& dice, int rows, int size) {
-  const int across = size > 2 ? 4 : 3, down = size > 2 ? 3 : 2, shift = dice.Range(0, 2);
-  return [=](int row, int x) {
-    int nearest = 0, least = 1000;
-    for (int j = 0; j * down <= rows; ++j) {
-      for (int i = (j + shift) % 2; i * across <= 12; i += 2) {
-        const int dx = abs(x) - i * across, dy = row - j * down;
-        if (const int distance = dx * dx + 3 * dy * dy; distance < least) {
-          least = distance;
-          nearest = Tile(j, i);
-        }
-      }
-    }
-    return nearest;
-  };
-}
-
-// Triangles that point up and down in turn.
-Pattern Pennants(Dice&, int, int size) {
-  return [=](int row, int x) {
-    const int within = row % size;
-    return Tile(row / size, Band(abs(x) + within, 2 * size) + Band(abs(x) - within - 1, 2 * size));
-  };
-}
-
-Pattern Diagonals(Dice& dice, int, int size) {
-  const int way = dice.OneOf({-1, 1});
-  return [=](int row, int x) { return Tile(row / (size + 1), Band(row + way * x, 4)); };
-}
-
-Pattern Herringbone(Dice& dice, int, int size) {
-  const int way = dice.OneOf({-1, 1});
-  return [=](int row, int x) { return Band(Zigzag(row, size + 1) + way * x, 2 * (size - 1)); };
-}
-
-using PatternMaker = Pattern (*)(Dice&, int rows, int size);
-constexpr PatternMaker kSymmetric[] = {Chevrons, Waves,   Argyle,    Argyle,  Bricks,
-                                       Ribbons,  Rosette, Honeycomb, Pennants};
-constexpr PatternMaker kLeaning[] = {Diagonals, Herringbone};
+    {"Arch", Arch, Build::Broad},         {"Arcade", Arcade, Build::Broad},
+    {"Columns", Columns, Build::Slender}, {"Icicles", Icicles, Build::Broad},
+    {"Diamond", Diamond, Build::Slender}, {"Twin diamonds", TwinDiamonds, Build::Slender},
+    {"Spindle", Spindle, Build::Slender}, {"Funnel", Funnel, Build::Slender},
+    {"Pyramid", Pyramid, Build::Slender}, {"Wings", Wings, Build::Slender},
+    {"Ring", Ring, Build::Slender},       {"Lattice", Lattice, Build::Slender},
+    {"Windows", Windows, Build::Broad},   {"Braid", Braid, Build::Slender},
+    {"Ladder", Ladder, Build::Slender},   {"Pagoda", Pagoda, Build::Broad},
+    {"Islands", Islands, Build::Slender}, {"Trident", Trident, Build::Slender},
+    {"Cross", Cross, Build::Slender},     {"Curtain", Curtain, Build::Broad},
+    {"Tapestry", Tapestry, Build::Broad}, {"Barrel", Barrel, Build::Broad},
+    {"Keyhole", Keyhole, Build::Broad},   {"Serpent", Serpent, Build::Leaning},
+    {"Spiral", Spiral, Build::Leaning},   {"Staircase", Staircase, Build::Leaning},
+};
 
 }  // namespace
 
@@ -274,12 +202,6 @@ std::span<const Shape> Shapes() { return kShapes; }
 Outline CutTrim(Dice& dice) {
   const int width = dice.OneOf({8, 10, 10, 10}), notch = dice.OneOf({0, 3, 5, 7});
   return [=](int row, int x) { return abs(x) <= width && (row == 0 || abs(x) != notch); };
-}
-
-Pattern PickPattern(Dice& dice, int rows, float intricacy, bool mayLean) {
-  const int size = dice.Chance(intricacy) ? 2 : 3;
-  return (mayLean && dice.Chance(0.6f) ? dice.Pick(kLeaning) : dice.Pick(kSymmetric))(dice, rows,
-                                                                                      size);
 }
 
 }  // namespace fp::levels

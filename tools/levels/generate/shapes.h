@@ -1,4 +1,4 @@
-// The geometric families: outlines that are cut from a formula, and the patterns that colour them.
+// The geometric families: outlines that are cut from a formula.
 #pragma once
 
 #include <functional>
@@ -9,19 +9,20 @@
 
 namespace fp::levels {
 
-// Both take a row, counted from the top of the motif, and half cells from the middle (Cell::X).
+// Whether a cell is filled. The arguments are those of geometry.h.
 using Outline = std::function<bool(int row, int x)>;
-using Pattern = std::function<int(int row, int x)>;  // cells with the same number share a colour
+
+// A broad shape cannot be passed on either side; a leaning one is not symmetric.
+enum class Build { Broad, Slender, Leaning };
 
 struct Shape {
   std::string_view name;
   Outline (*cut)(Dice& dice, int rows);
+  Build build;
 };
 
 std::span<const Shape> Shapes();
 // A narrow strip for the top of the board, or between two motifs. Two rows.
 Outline CutTrim(Dice& dice);
-// A pattern that is not symmetric comes only where `mayLean` allows it.
-Pattern PickPattern(Dice& dice, int rows, float intricacy, bool mayLean);
 
 }  // namespace fp::levels

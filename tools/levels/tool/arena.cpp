@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <system_error>
 
 #include "drive/bot.h"
@@ -21,9 +22,11 @@ namespace fp::levels {
 namespace {
 
 constexpr int kTrialShots = 100;
+// Starting the game costs as much as playing a level, so trials share a process.
+constexpr int kTrialsPerJob = 5;
 constexpr float kFrame = 0.05f;
 constexpr int64_t kNow = 1'700'000'000;
-constexpr int kLongestGame = 300;  // seconds of real time; only an endless loop takes so long
+constexpr int kLongestJob = 300;  // seconds of real time; only an endless loop takes so long
 
 // Follows the moves counter up to the moment when the last elf is freed.
 class Tally : public Component {
@@ -48,19 +51,7 @@ class Tally : public Component {
   bool isFreed_ = false;
 };
 
-void KeepFirstError(Game& game, std::string_view line) {
-  if (game.error[0] == 0) line.copy(game.error.data(), game.error.size() - 1);
-}
-
-[[noreturn]] void PlayAndExit(const Level& level, Arena::Mode mode, const LaunchOptions& options,
-                              Game& game) try {
-  alarm(kLongestGame);
-  Log::SetPrintLevel(Log::Level::Error);
-  Log::AddListener([&](Log::Level kind, std::string_view line) {
-    if (kind == Log::Level::Error) KeepFirstError(game, line);
-  });
-  drive::Session session(options);
-  session.frame = kFrame;
+void PlayGame(drive::Session& session, const Level& level, Arena::Mode mode, Game& game) {
   const drive::Json answer = session.Run(fmt::format("level {}", level.number));
   if (answer["ok"] != true) throw std::runtime_error(answer["error"]);
 
@@ -77,10 +68,26 @@ void KeepFirstError(Game& game, std::string_view line) {
   game.end = result == drive::Bot::Result::Won     ? Game::End::Won
              : result == drive::Bot::Result::Stuck ? Game::End::Stuck
                                                    : Game::End::OutOfMoves;
+}
+
+[[noreturn]] void PlayAndExit(const Level& level, Arena::Mode mode, const LaunchOptions& options,
+                              std::span<Game> games) {
+  alarm(kLongestJob);
+  Game* current = &games.front();
+  Log::SetPrintLevel(Log::Level::Error);
+  Log::AddListener([&](Log::Level kind, std::string_view line) {
+    if (kind != Log::Level::Error || current->error[0] != 0) return;
+    line.copy(current->error.data(), current->error.size() - 1);
+  });
+  std::optional<drive::Session> session;
+  Guarded([&] {
+    session.emplace(options).frame = kFrame;
+    for (Game& game : games) {
+      current = &game;
+      PlayGame(*session, level, mode, game);
+    }
+  });
   _exit(0);
-} catch (const std::exception& error) {
-  KeepFirstError(game, error.what());
-  _exit(1);
 }
 
 // Games that the children fill in for their parent to read.
@@ -95,7 +102,7 @@ class SharedGames {
   SharedGames(const SharedGames&) = delete;
   ~SharedGames() { munmap(games_, bytes_); }
 
-  Game& operator[](size_t index) const { return games_[index]; }
+  std::span<Game> Span(size_t first, size_t count) const { return {games_ + first, count}; }
 
  private:
   size_t bytes_;
@@ -103,6 +110,13 @@ class SharedGames {
 };
 
 }  // namespace
+
+// The games of one process.
+struct Arena::Job {
+  const Level* level;
+  std::span<Game> games;
+  int seed;
+};
 
 Arena::Arena(int processes, int firstSeed)
     : processes_(processes),
@@ -123,49 +137,66 @@ std::vector<Games> Arena::Play(const std::vector<Level>& levels, int games, Mode
     BakeLevel(level, folder_);
   }
 
-  const size_t count = levels.size() * games;
-  const SharedGames shared(count);
-  const auto dataFolder = [&](size_t job) { return fmt::format("{}/game{}", folder_, job); };
-  std::map<pid_t, size_t> running;
-  for (size_t next = 0; next < count || !running.empty();) {
-    if (next < count && std::ssize(running) < processes_) {
-      shared[next].seed = nextSeed_++;
-      const pid_t child = fork();
-      if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-      if (child == 0) {
-        PlayAndExit(played[next / games], mode,
-                    {.program = LaunchOptions::Program::Driver,
-                     .dataFolder = dataFolder(next),
-                     .seed = shared[next].seed,
-                     .now = kNow,
-                     .resourceFolder = folder_},
-                    shared[next]);
-      }
-      running[child] = next++;
-    } else if (const auto ended = running.extract(wait(nullptr))) {
-      const size_t job = ended.mapped();
-      std::filesystem::remove_all(dataFolder(job));
-      if (shared[job].IsFaulty()) Report(played[job / games], shared[job], mode);
+  const SharedGames shared(levels.size() * games);
+  const int perJob = mode == Mode::Trial ? kTrialsPerJob : 1;
+  std::vector<Job> jobs;
+  for (size_t i = 0; i < played.size(); ++i) {
+    for (int first = 0; first < games; first += perJob) {
+      jobs.push_back({&played[i], shared.Span(i * games + first, std::min(perJob, games - first)),
+                      nextSeed_++});
     }
   }
 
-  std::vector<Games> results(levels.size());
-  for (size_t job = 0; job < count; ++job) results[job / games].push_back(shared[job]);
+  std::map<pid_t, Job> running;
+  for (auto next = jobs.begin(); next != jobs.end() || !running.empty();) {
+    if (next != jobs.end() && std::ssize(running) < processes_) {
+      running.emplace(Start(*next, mode), *next);
+      ++next;
+    } else if (const auto ended = running.extract(wait(nullptr))) {
+      Finish(ended.mapped(), mode);
+    }
+  }
+
+  std::vector<Games> results;
+  for (size_t i = 0; i < played.size(); ++i) {
+    const std::span<Game> span = shared.Span(i * games, games);
+    results.emplace_back(span.begin(), span.end());
+  }
   return results;
 }
 
-void Arena::Report(const Level& level, const Game& game, Mode mode) {
+std::string Arena::DataFolder(const Job& job) const {
+  return fmt::format("{}/game{}", folder_, job.seed);
+}
+
+int Arena::Start(const Job& job, Mode mode) const {
+  const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (child > 0) return child;
+  // Fake mode keeps the cash pages of one win from covering the next trial.
+  PlayAndExit(*job.level, mode,
+              {.program = LaunchOptions::Program::Driver,
+               .dataFolder = DataFolder(job),
+               .fake = mode == Mode::Trial,
+               .seed = job.seed,
+               .now = kNow,
+               .resourceFolder = folder_},
+              job.games);
+}
+
+void Arena::Finish(const Job& job, Mode mode) {
+  std::filesystem::remove_all(DataFolder(job));
+  const auto game = std::ranges::find_if(job.games, &Game::IsFaulty);
+  if (game == job.games.end()) return;
   ++faults_;
-  const char* what = game.error[0] != 0             ? game.error.data()
-                     : game.end == Game::End::Stuck ? "stuck"
-                                                    : "crashed";
-  fmt::print(stderr, "level {}{}: {}\n", level.number,
-             mode == Mode::Trial ? fmt::format(", roll {}, {} shots", level.roll, level.shots) : "",
-             what);
+  const char* ending = game->end == Game::End::Stuck ? "stuck" : "crashed";
+  fmt::print(stderr, "level {}, roll {}: {}\n", job.level->number, job.level->roll,
+             game->error[0] != 0 ? game->error.data() : ending);
+  if (mode == Mode::Trial) return;
   fmt::print(stderr,
              "  printf 'frame {}\\nlevel {}\\nbot\\n' | flinderpop-drive --data $(mktemp -d) "
              "--now {} --seed {}\n",
-             kFrame, level.number, kNow, game.seed);
+             kFrame, job.level->number, kNow, job.seed);
 }
 
 }  // namespace fp::levels

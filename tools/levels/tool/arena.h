@@ -1,4 +1,5 @@
-// Has the bot play many games of the real game. The game has singletons, so each gets a process.
+// Has the bot play many games of the real game. The game has singletons, so they run in child
+// processes.
 #pragma once
 
 #include <array>
@@ -16,7 +17,6 @@ struct Game {
   // Stuck, crashed, or with an error logged.
   bool IsFaulty() const { return end <= End::Stuck || error[0] != 0; }
 
-  int seed = 0;
   End end = End::Crashed;
   int shotsNeeded = 0;  // the fewest that the level could have started with
   int shotsSpent = 0;   // fewer than that when moves were won late
@@ -37,12 +37,17 @@ class Arena {
   ~Arena();
 
   // The games of each level. No seed is played twice. Faulty games are reported on standard error,
-  // with the commands that repeat them.
+  // those of shipped levels with the command that repeats them.
   std::vector<Games> Play(const std::vector<Level>& levels, int games, Mode mode);
   int Faults() const { return faults_; }
 
  private:
-  void Report(const Level& level, const Game& game, Mode mode);
+  struct Job;
+
+  std::string DataFolder(const Job& job) const;
+  // Gives the process id.
+  int Start(const Job& job, Mode mode) const;
+  void Finish(const Job& job, Mode mode);
 
   const int processes_;
   int nextSeed_;

@@ -11,12 +11,12 @@
 namespace fp::levels {
 namespace {
 
-// A person learning the game needs some room, however quick the bot is.
-constexpr int kFewestShots = 12;
+// However quick the bot is, a person needs some room, and more while learning.
+constexpr int kFewestShots = 12, kFewestLessonShots = 15;
 constexpr int kNever = 1000;  // the shots that a lost trial needed
 // The share of the bot's wins that stay below two stars, and below three.
 constexpr float kBelowTwoStars = 0.15f, kBelowThreeStars = 0.7f;
-constexpr int kScreeningGames = 4, kMostRounds = 40;
+constexpr int kScreeningGames = 5, kMostRounds = 100;
 
 // Ascending.
 std::vector<int> ShotsNeeded(const Games& trials) {
@@ -32,21 +32,25 @@ int Quantile(const std::vector<int>& sorted, float share) {
 
 int RoundDown(int score) { return score / 100 * 100; }
 
-// Adds those that `games` trials show to be dull to `dull`, and gives the others with their trials.
-std::vector<std::pair<Level*, Games>> Sift(const std::vector<Level*>& levels, Arena& arena,
-                                           int games, std::vector<Level*>& dull) {
-  std::vector<Level> copies;
-  for (const Level* level : levels) copies.push_back(*level);
-  const std::vector<Games> trials = arena.Play(copies, games, Arena::Mode::Trial);
-  std::vector<std::pair<Level*, Games>> kept;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (levels[i]->roll == 0 || IsWorthPlaying(*levels[i], trials[i])) {
-      kept.emplace_back(levels[i], trials[i]);
-    } else {
-      dull.push_back(levels[i]);
-    }
+struct Candidate {
+  Level* level;
+  Games trials;
+};
+
+// Gives each candidate more trials, and moves those that prove dull to `dull`.
+void Sift(std::vector<Candidate>& candidates, Arena& arena, int games, std::vector<Level*>& dull) {
+  std::vector<Level> levels;
+  for (const Candidate& candidate : candidates) levels.push_back(*candidate.level);
+  const std::vector<Games> played = arena.Play(levels, games, Arena::Mode::Trial);
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    std::ranges::copy(played[i], std::back_inserter(candidates[i].trials));
   }
-  return kept;
+  std::erase_if(candidates, [&](const Candidate& candidate) {
+    const bool isDull =
+        candidate.level->roll > 0 && !IsWorthPlaying(*candidate.level, candidate.trials);
+    if (isDull) dull.push_back(candidate.level);
+    return isDull;
+  });
 }
 
 }  // namespace
@@ -62,7 +66,8 @@ bool Calibrate(Level& level, const Games& trials) {
     const float won = std::ranges::upper_bound(needed, shots) - needed.begin();
     return shots == kNever ? 1 : std::abs(won / (needed.size() + 1) - wanted);
   };
-  level.shots = std::max(kFewestShots, std::ranges::min(needed, {}, miss));
+  const int fewest = IsDrawnByHand(level.number) ? kFewestLessonShots : kFewestShots;
+  level.shots = std::max(fewest, std::ranges::min(needed, {}, miss));
 
   std::vector<int> scores;
   for (const Game& game : trials) {
@@ -82,7 +87,8 @@ bool Calibrate(Level& level, const Games& trials) {
 bool IsWorthPlaying(const Level& level, const Games& trials) {
   const std::vector<int> needed = ShotsNeeded(trials);
   const int rows = level.board.Rows(), typical = Quantile(needed, 0.5f);
-  return typical >= 3 + rows / 2 && typical <= 12 + rows && Quantile(needed, 0.9f) <= 2 * typical;
+  const int fewest = rows * 2 / 5 + (DemandsOf(level.number).pace == Pace::Easy ? 2 : 4);
+  return typical >= fewest && typical <= 12 + rows && Quantile(needed, 0.9f) <= 2 * typical;
 }
 
 void CalibrateAll(std::vector<Level>& levels, const Generator& generator, Arena& arena, int games) {
@@ -93,11 +99,12 @@ void CalibrateAll(std::vector<Level>& levels, const Generator& generator, Arena&
       throw std::runtime_error(
           fmt::format("no roll of level {} is worth playing", open[0]->number));
     }
-    fmt::print(stderr, "round {}: {} levels\n", round, open.size());
-    std::vector<Level*> promising, dull;
-    for (const auto& kept : Sift(open, arena, kScreeningGames, dull))
-      promising.push_back(kept.first);
-    for (const auto& [level, trials] : Sift(promising, arena, games, dull)) {
+    std::vector<Candidate> candidates;
+    for (Level* level : open) candidates.push_back({level});
+    std::vector<Level*> dull;
+    Sift(candidates, arena, std::min(games, kScreeningGames), dull);
+    Sift(candidates, arena, std::max(0, games - kScreeningGames), dull);
+    for (const auto& [level, trials] : candidates) {
       if (Calibrate(*level, trials)) continue;
       if (level->roll == 0) {
         throw std::runtime_error(fmt::format("the bot seldom wins level {}", level->number));

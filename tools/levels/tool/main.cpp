@@ -54,12 +54,17 @@ void GenerateChosen(const Options& options) {
 }
 
 void CalibrateChosen(const Options& options) {
-  constexpr int kGames = 24;
-  Levels levels = LoadChosen(options);
+  constexpr int kGames = 25;
+  constexpr int kBatch = 50;  // saved one by one, so that a long run can be broken off
+  const Generator generator(LoadFigures(LEVEL_FIGURES));
   Arena arena(options.processes, options.seed ? options.seed : 1);
-  CalibrateAll(levels, Generator(LoadFigures(LEVEL_FIGURES)), arena,
-               options.games ? options.games : kGames);
-  SaveChosen(levels, options);
+  for (Options batch = options; batch.first <= options.last; batch.first += kBatch) {
+    batch.last = std::min(options.last, batch.first + kBatch - 1);
+    Levels levels = LoadChosen(batch);
+    CalibrateAll(levels, generator, arena, options.games ? options.games : kGames);
+    SaveChosen(levels, batch);
+    fmt::print(stderr, "calibrated up to level {}\n", batch.last);
+  }
   if (arena.Faults() > 0) throw std::runtime_error("some games were faulty");
 }
 
