@@ -12,6 +12,7 @@
 #include "level/game_scene.h"
 #include "level/tutorial/game_guid.h"
 #include "platform/host/player_prefs_manager.h"
+#include "platform/pages/float_red_envelope.h"
 
 namespace fp {
 namespace {
@@ -28,6 +29,7 @@ void GameControl::Awake() {
 }
 
 void GameControl::OnUpdate() {
+  if (FloatRedEnvelope::Instance && FloatRedEnvelope::Instance->IsHitFloatRedEnvelope) return;
   const PointerState pointer = Input::Pointer();
   if (!Tutorial::Allows(&Tutorial::shootBubble)) {
     // A lesson can begin while the finger is down.

@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/alarm.h"
+#include "engine/scene/template.h"
 #include "engine/system/device.h"
 #include "engine/system/input.h"
 #include "framework/core/application_manager.h"
@@ -29,6 +30,7 @@
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/tambrel_controller.h"
+#include "platform/pages/float_red_envelope.h"
 
 namespace fp {
 namespace {
@@ -84,11 +86,18 @@ void GameScene::Start() {
 
   adapter.StartLevel(LevelManager::Instance().iNowLevel);
   InitCurrentMapImage();
+  if (!TambrelAppEnvironment::isFake) LoadRedEnvelope();
   TambrelController::OnLevelEnter();
   if (TambrelAppEnvironment::isFake) {
     targetImg->sprite = Sprite("Common/game_icon_elf_1_fake");
     targetImg->SetNativeSize();
   }
+}
+
+void GameScene::LoadRedEnvelope() {
+  Instantiate(FloatRedEnvelope::kTemplate, Camera::Main()->gameObject().FindChild("RedEnvelope"))
+      .Get<FloatRedEnvelope>()
+      ->Init();
 }
 
 Routine GameScene::ReturnToMap() {
@@ -155,6 +164,7 @@ void GameScene::ReadyGoEnd() {
   }
   // With nothing to play in, it goes straight on to the tutorial.
   StartRoutine(InitPropSkillAni());
+  if (FloatRedEnvelope::Instance) FloatRedEnvelope::Instance->StopTiming = false;
 }
 
 bool GameScene::IsShotFlying() const { return GameControl::Instance->isShooting; }

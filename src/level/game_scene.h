@@ -183,6 +183,7 @@ class GameScene : public Component, public BoardListener {
   void PlaceFixtures();
   void InitTarget();
   void InitCurrentMapImage();
+  void LoadRedEnvelope();
   void MoveDown();
   void DownEnd();
   // True when the tap was for the queue or a bucket.

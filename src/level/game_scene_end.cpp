@@ -17,6 +17,7 @@
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/tambrel_bridge.h"
 #include "platform/host/tambrel_controller.h"
+#include "platform/pages/float_red_envelope.h"
 
 namespace fp {
 namespace {
@@ -48,7 +49,13 @@ void MoveOnFrom(int level) {
 
 }  // namespace
 
-bool GameScene::GetGameWin() { return iHarvestNum >= iTargetNum; }
+bool GameScene::GetGameWin() {
+  if (iHarvestNum < iTargetNum) return false;
+  if (FloatRedEnvelope::Instance && !std::exchange(IsDeleteFloatRedEnvelope, true)) {
+    FloatRedEnvelope::Instance->Delete();
+  }
+  return true;
+}
 
 void GameScene::PlayGameWin() {
   if (iHarvestNum - iNowMoveTargetNum < iTargetNum || std::exchange(isPlayGameWin, true)) return;
@@ -147,6 +154,7 @@ void GameScene::BuyBubbleAnim() { SwitchoverElfAni("worry_to_static"); }
 
 void GameScene::GameLoseUI() {
   HideBanner();
+  if (FloatRedEnvelope::Instance) FloatRedEnvelope::Instance->Delete();
   ClearScenery();
   AndroidManager::Instance().ShowInterstitialAd();
   AndroidManager::Instance().UpLevelData("fail");

@@ -1,5 +1,6 @@
 #include "app/samples/gestures.h"
 #include "app/samples/sample_windows.h"
+#include "app/samples/stack_samples.h"
 #include "app/samples/views/sample_views.h"
 #include "app/samples/views/showcase_view.h"
 #include "engine/render/snapshot.h"
@@ -9,6 +10,8 @@
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/player/user_data.h"
 #include "framework/views/window_views.h"
+#include "platform/pages/views/page_views.h"
+#include "platform/pages/withdraw/ui_window_manager.h"
 #include "support/engine_test.h"
 
 namespace fp {
@@ -52,6 +55,23 @@ TEST_F(SamplesTest, TheSampleWindowsLeadToEachOther) {
   Tap(UIManager::GetUI("test2Window")->GetGameObject("CloseButton"));
   RunFor(1);
   EXPECT_THAT(UIManager::ShownWindows(), testing::ElementsAre(&first));
+}
+
+TEST_F(SamplesTest, TheStackSamplesCoverAndUncoverEachOther) {
+  RegisterPageViews();
+  UIWindowManager::Init();
+  UIWindowManager::Instacnce->CloseUIWindow(UIWindowManager::TestC);
+  UIWindowManager::Instacnce->OpenUIWindow(TestB::kTemplate);
+  for (int round = 0; round < 2; ++round) {
+    RunFor(0.5f);
+    Tap(TestB::Instance->firstButton->gameObject());
+    RunFor(0.5f);
+    EXPECT_FALSE(TestB::Instance->IsRunning());
+    DrawCleanly();
+    Tap(TestC::Instance->button->gameObject());
+    EXPECT_TRUE(TestB::Instance->IsRunning() && !TestC::Instance->IsRunning());
+  }
+  EXPECT_EQ(UIWindowManager::Instacnce->root->ChildCount(), 2);
 }
 
 TEST_F(SamplesTest, TheRewardSampleGrantsTenOfSixThings) {

@@ -13,7 +13,7 @@
 #include "platform/host/android_manager.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/remote_config_controller.h"
-#include "platform/pages/cash_pages.h"
+#include "platform/pages/withdraw/ui_window_manager.h"
 
 namespace fp {
 namespace {
@@ -44,7 +44,7 @@ void EntryObject::Awake() {
   UIManager::Init();
   AndroidManager::Init();
   AudioPlayManager::Init();
-  CashPages::InitWindowStack();
+  UIWindowManager::Init();
   InitData();
   tween::Move(gameObject(), {0, 0}, 0.1f);
 }

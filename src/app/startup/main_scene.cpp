@@ -19,7 +19,8 @@
 #include "platform/host/android_manager.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/tambrel_app_interaction.h"
-#include "platform/pages/cash_pages.h"
+#include "platform/pages/daily/daily_system.h"
+#include "platform/pages/pages_controller.h"
 
 namespace fp {
 namespace {
@@ -74,7 +75,7 @@ void MainScene::InitClientData() {
   platform.initialize({{"isOversea", false}, {"isFake", false}, {"deviceCountry", "cn"}});
   platform.SetNativeShowRewardWindowCallback([](int cash, const std::string& format) {
     Log::Info("The host shows a reward of {}, as \"{}\"", cash, format);
-    CashPages::ShowCommonRewardPage(cash, format, /*isDouble=*/false);
+    PagesController::ShowCommonRewardPage({cash, format}, /*isDouble=*/false);
   });
   TambrelAppInteraction::GameToggleLuckyBag(1, 0, 0.5f);
 }
@@ -83,7 +84,7 @@ void MainScene::OnUserInfo() {
   if (!std::exchange(isFirstCallback, false)) return;
   if (ToLower(TambrelAppEnvironment::environment) == "debug") {
     Log::Info("debug");
-    CashPages::AutoAddDay();
+    DailySystem::AutoAddDay();
   }
   EntryObject::Init();
   splash_bg->GetInChildren<Image>()->sprite = GameEntry::loadingBG;

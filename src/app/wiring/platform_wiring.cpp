@@ -2,6 +2,7 @@
 #include "framework/startup/scene_hooks.h"
 #include "platform/host/custom.h"
 #include "platform/host/tambrel_bridge.h"
+#include "platform/pages/views/page_views.h"
 
 namespace fp {
 namespace {
@@ -12,6 +13,9 @@ class BridgeNotice : public HostNotice {
 
 }  // namespace
 
-void WirePlatform() { HostNotice::hook.Connect(std::make_unique<BridgeNotice>()); }
+void WirePlatform() {
+  RegisterPageViews();
+  HostNotice::hook.Connect(std::make_unique<BridgeNotice>());
+}
 
 }  // namespace fp

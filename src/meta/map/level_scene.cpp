@@ -16,6 +16,7 @@
 #include "meta/top_bar/top_ui_window.h"
 #include "platform/host/tambrel_bridge.h"
 #include "platform/host/tambrel_controller.h"
+#include "platform/pages/daily/daily_system.h"
 
 namespace fp {
 namespace {
@@ -41,6 +42,7 @@ void LevelScene::Init() {
 
 void LevelScene::Init2() {
   ApplicationManager::SceneName = GameEntry::LevelScene;
+  DailySystem::DailyCheck();
   LevelMapManage::Instance->iStart();
   AudioPlayManager::PlayMusic2D("bg_music_map");
   SetLotterTime();

@@ -4,13 +4,14 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/delegate.h"
+#include "platform/pages/page_hooks.h"
 
 namespace fp {
 
 class ScrollView;
 class Text;
 
-class LevelScene : public Component {
+class LevelScene : public Component, public LevelGuide {
  public:
   static inline Ref<LevelScene> Instance;
 
@@ -26,8 +27,7 @@ class LevelScene : public Component {
   void ReceviceJinzhuGoldChange(const Arguments& objs = {});
   void ReceviceGoldChange(const Arguments& objs = {});
 
-  // Points the finger at the next level or, for `isBox`, at the next one with a mystery box.
-  void GuideFinger(bool isBox);
+  void GuideFinger(bool isBox) override;
   static Ref<GameObject> FindGuideFinger();
   // The button of the next level with a mystery box.
   GameObject& getCurrentLevelObject() const;

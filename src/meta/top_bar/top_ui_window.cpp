@@ -10,6 +10,7 @@
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/client/tambrel_system.h"
 #include "platform/host/avatar_cache.h"
+#include "platform/pages/withdraw/timing.h"
 
 namespace fp {
 namespace {
@@ -61,6 +62,7 @@ void TopUIWindow::OnOpen() {
   AddEventListener(GameEventEnum::UIFlushChane, [this] { ReceviceGoldChange(); });
   InitUI();
   SetCaptions();
+  if (!Account::isFake) TimingObj->GetOrAdd<TAMBREL::Timing>();
   LotteryObj->SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/ui/reward_target.h"
 #include "framework/ui/ui_window_base.h"
 #include "platform/host/platform_hooks.h"
+#include "platform/pages/page_hooks.h"
 
 namespace fp {
 
@@ -13,7 +14,10 @@ class Image;
 
 // Its listed controls are in a set order: fake mode leaves only the first two, and the last two
 // are the host's games, which not every host has.
-class TopUIWindow : public UIWindowBase, public RewardTarget, public CashDisplay {
+class TopUIWindow : public UIWindowBase,
+                    public RewardTarget,
+                    public CashDisplay,
+                    public WithdrawEntryOwner {
  public:
   // The bar that opened last.
   static inline Ref<TopUIWindow> Instance;
@@ -41,6 +45,7 @@ class TopUIWindow : public UIWindowBase, public RewardTarget, public CashDisplay
   void ShowSort() override;
   void HideSort() override;
   Ref<Text> CashLabel() const override;
+  void HideWithdrawEntry() override { WithdrawObj->SetActive(false); }
 
   void ClickGoldAdd();
   void ClickLoveAdd();

@@ -5,6 +5,8 @@
 #include "meta/top_bar/top_ui_window.h"
 #include "platform/host/tambrel_app_interaction.h"
 #include "platform/host/tambrel_bridge.h"
+#include "platform/pages/pages_controller.h"
+#include "platform/pages/withdraw/ui_window_manager.h"
 
 namespace fp {
 namespace {
@@ -42,7 +44,10 @@ void TopUIWindow::ClickLoveAdd() { UIManager::OpenUIWindow("BuyLoveUIWindow"); }
 void TopUIWindow::ClickAvatar() { OpenWallet("ClickAvatar"); }
 void TopUIWindow::ClickCashInfo() { OpenWallet("ClickCashInfo"); }
 
-void TopUIWindow::ClickSignCard() { Report("ClickSignCard", "custom_click_daily_sign_button"); }
+void TopUIWindow::ClickSignCard() {
+  Report("ClickSignCard", "custom_click_daily_sign_button");
+  PagesController::ShowDailyPage();
+}
 
 void TopUIWindow::ScratchCard() {
   Report("ScratchCard", "custom_click_scratchcard_button");
@@ -59,6 +64,9 @@ void TopUIWindow::ClickLottery() {
   TambrelBridge::THIS().OpenAppPage("flinderpop://lucky_slot");
 }
 
-void TopUIWindow::ClickWithdraw() { Report("ClickWithdraw", "custom_click_newbwithdraw_button"); }
+void TopUIWindow::ClickWithdraw() {
+  Report("ClickWithdraw", "custom_click_newbwithdraw_button");
+  UIWindowManager::Instacnce->OpenUIWindow(UIWindowManager::WithDrawUIWindowPath);
+}
 
 }  // namespace fp

@@ -9,6 +9,7 @@
 #include "meta/top_bar/top_ui_window.h"
 #include "meta/views/side_button.h"
 #include "platform/client/tambrel_app_environment.h"
+#include "platform/pages/daily/daily_system.h"
 
 namespace fp {
 namespace {
@@ -104,6 +105,8 @@ void BuildEntries(TopUIWindow& window, GameObject& root) {
 
   GameObject& card = add("SignCard", SideRow(0));
   window.SignCardImage = kit::Icon(card, "SignCardImage", {}, {0, 3}, 76);
+  kit::Pulse(kit::Icon(card, "RedPoint", "Kit/dot", {36, 36}, 36).gameObject(), 0.12f)
+      .Add<DailyRedPointController>();
   window.SignCardText = SideCaption(card, "SignCardText");
   window.SignCardText->style.lineSpacing = 0.8f;
   window.SignCardText->style.vertical = Align::Start;

@@ -38,6 +38,8 @@ bool Succeeded(const HttpResponse& response, const std::string& label) {
 ApiAnswer::ApiAnswer(const std::string& body)
     : json_(std::make_shared<nlohmann::json>(ParseObject(body, "The platform's answer"))) {}
 
+bool ApiAnswer::Has(const char* field) const { return IntegerField(*json_, field).has_value(); }
+
 int ApiAnswer::Cash(const char* field) const {
   return TambrelAppCurrency::convertQZDAmountToCashAmount(IntegerField(*json_, field).value_or(0));
 }
@@ -45,11 +47,15 @@ int ApiAnswer::Cash(const char* field) const {
 std::string ApiAnswer::Text(const char* field) const { return RequiredText(*json_, field); }
 
 void ApiCall::Then(const Object& owner, std::string label,
-                   std::function<void(const ApiAnswer&)> succeeded) const {
-  pending_.Then(owner, [label, succeeded](const HttpResponse& response) {
-    if (!Succeeded(response, label)) return;
-    Log::Info("接口请求成功-{} {}", label, ForTheLog(response.body));
-    succeeded(ApiAnswer(response.body));
+                   std::function<void(const ApiAnswer&)> succeeded,
+                   std::function<void()> failed) const {
+  pending_.Then(owner, [label, succeeded, failed](const HttpResponse& response) {
+    const auto handOn = [&] {
+      Log::Info("接口请求成功-{} {}", label, ForTheLog(response.body));
+      succeeded(ApiAnswer(response.body));
+    };
+    const bool handled = Succeeded(response, label) && Guarded(handOn);
+    if (!handled && failed) failed();
   });
 }
 

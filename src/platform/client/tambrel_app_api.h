@@ -20,6 +20,7 @@ class ApiAnswer {
   // Throws unless the body is a JSON object.
   explicit ApiAnswer(const std::string& body);
 
+  bool Has(const char* field) const;
   // A field that holds points, converted to cash; 0 when it is missing.
   int Cash(const char* field) const;
   // Throws when it is missing.
@@ -34,9 +35,10 @@ class ApiCall {
   explicit ApiCall(PendingResponse pending) : pending_(std::move(pending)) {}
 
   // Logs the outcome under `label`, and on success hands the answer on. No answer, an empty one, a
-  // time-out and a status outside 2xx are all the same failure.
-  void Then(const Object& owner, std::string label,
-            std::function<void(const ApiAnswer&)> succeeded) const;
+  // time-out and a status outside 2xx are all the same failure, which runs `failed`. So does an
+  // answer that cannot be read.
+  void Then(const Object& owner, std::string label, std::function<void(const ApiAnswer&)> succeeded,
+            std::function<void()> failed = {}) const;
 
   // For the login, whose answer must stay out of the log: stores its token and signing key.
   void ThenStoreLogin(const Object& owner, std::function<void()> stored = {}) const;

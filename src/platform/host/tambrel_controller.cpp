@@ -3,7 +3,6 @@
 #include "engine/system/time.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/client/tambrel_app_api.h"
-#include "platform/client/tambrel_app_currency.h"
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/host/admob_controller.h"
 #include "platform/host/custom.h"
@@ -11,7 +10,7 @@
 #include "platform/host/tambrel_app_interaction.h"
 #include "platform/host/tambrel_app_system.h"
 #include "platform/host/tambrel_bridge.h"
-#include "platform/pages/cash_pages.h"
+#include "platform/pages/pages_controller.h"
 
 namespace fp {
 namespace {
@@ -23,8 +22,7 @@ constexpr int kMysteryBoxEvery = 3;
 
 void ShowLevelReward(const ApiAnswer& answer) {
   const int cash = answer.Cash("reward_amount");
-  if (cash == 0) return;
-  CashPages::ShowCommonRewardPage(cash, TambrelAppCurrency::DisplayAmount(cash), /*isDouble=*/true);
+  if (cash != 0) PagesController::ShowCash(cash, /*isDouble=*/true);
 }
 
 }  // namespace

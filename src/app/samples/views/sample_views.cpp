@@ -1,9 +1,12 @@
 #include "app/samples/views/sample_views.h"
 
 #include "app/samples/sample_windows.h"
+#include "app/samples/stack_samples.h"
 #include "app/samples/views/showcase_view.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/views/window_views.h"
+#include "platform/pages/views/page_pieces.h"
+#include "platform/pages/withdraw/ui_window_manager.h"
 
 namespace fp {
 namespace {
@@ -54,11 +57,32 @@ void BuildSecondSample(test2Window& window) {
   kit::Button(dialog, "Sold", kit::Grey, {120, -296}, {210, 68}).Label().text = "Sold out";
 }
 
+void BuildLowerStackSample(TestB& sample) {
+  kit::Dialog dialog = page::Dialog(page::Stacked(sample), {520, 440});
+  dialog.Title().text = "Stack";
+  kit::Control open = kit::Button(dialog, "OpenButton", kit::Green, {0, 30});
+  open.Label().text = "Open";
+  sample.firstButton = open;
+  kit::Control idle = kit::Button(dialog, "IdleButton", kit::Grey, {0, -96});
+  idle.Label().text = "Nothing";
+  sample.secondButton = idle;
+}
+
+void BuildUpperStackSample(TestC& sample) {
+  kit::Dialog dialog = page::Dialog(page::Stacked(sample), {520, 320});
+  dialog.Title().text = "On top";
+  kit::Control back = kit::Button(dialog, "BackButton", kit::Pink, {0, -30});
+  back.Label().text = "Back";
+  sample.button = back;
+}
+
 }  // namespace
 
 void RegisterSampleViews() {
   RegisterWindow(BuildFirstSample);
   RegisterWindow(BuildSecondSample);
+  Template::Register(TestB::kTemplate, BuildLowerStackSample);
+  Template::Register(UIWindowManager::TestC, BuildUpperStackSample);
   RegisterShowcaseScene();
 }
 

@@ -1,0 +1,93 @@
+#include "platform/pages/float_red_envelope.h"
+
+#include <cmath>
+
+#include "engine/math/random.h"
+#include "engine/render/renderer.h"
+#include "engine/system/log.h"
+#include "engine/system/time.h"
+#include "framework/core/util.h"
+#include "framework/startup/game_entry.h"
+#include "platform/client/tambrel_system.h"
+#include "platform/host/archive_controller.h"
+#include "platform/pages/cash_requests.h"
+#include "platform/pages/pages_controller.h"
+#include "platform/pages/withdraw/ui_window_manager.h"
+
+namespace fp {
+namespace {
+
+constexpr int kWindowSeconds = 10;
+constexpr float kBobStep = 0.002f;  // world units a frame
+
+// In hundredths. It dwindles with the day's taps.
+int DrawAmount(int taps) {
+  const int luck = Random::Range(0, 6);
+  if (taps < 2) return 3 * luck + 30;
+  return taps < 20 ? luck + 10 : 1;
+}
+
+}  // namespace
+
+void FloatRedEnvelope::Init() {
+  UIWindowManager::RePlaceName(gameObject());
+  Instance = this;
+  if (GameEntry::IsEnglish()) {
+    gameObject().FindChild(gameObject().name)->Get<SpriteRenderer>()->sprite =
+        Util::GetResourcesSprite("Icon/redpig");
+  }
+  RandomTime();
+}
+
+void FloatRedEnvelope::RandomTime() {
+  StopTiming = false;
+  if (gameObject().Scale() != Vec2{}) originScale = gameObject().Scale();
+  stopFloating = true;
+  gameObject().SetScale(0).SetLocalPosition({});
+  Recursive();
+}
+
+void FloatRedEnvelope::Recursive() {
+  Log::Info("currentRandomTime ==> {} currentTime==> {}", currentRandomTime, currentTime);
+  if (++currentIndex >= std::ssize(randomList)) {
+    StopTiming = true;
+    return;
+  }
+  currentRandomTime = randomList[currentIndex] + Random::Range(0, kWindowSeconds);
+  if (currentTime > currentRandomTime) Recursive();
+}
+
+void FloatRedEnvelope::Update() {
+  if (StopTiming) return;
+  currentTime += Time::Delta();
+  if (stopFloating) {
+    if (currentTime < currentRandomTime) return;
+    gameObject().SetScale(originScale);
+    stopFloating = false;
+  }
+  const float rise = std::sin(runningTime + Time::Delta()) * kBobStep;
+  gameObject().SetPosition(gameObject().Position() + Vec2{0, rise});
+  runningTime += 2 * Time::Delta();
+}
+
+void FloatRedEnvelope::OnPress() { IsHitFloatRedEnvelope = !stopFloating; }
+
+void FloatRedEnvelope::OnRelease() {
+  if (!IsHitFloatRedEnvelope) return;
+  StartRoutine(LetGoOfPointer());
+  Log::Info("The red envelope was tapped");
+  const int cash = TambrelSystem::getCashCount(DrawAmount(ArchiveController::GetPigTimes()));
+  GrantCash(cash, "红包", [cash] {
+    ArchiveController::SetPigTimes(ArchiveController::GetPigTimes() + 1);
+    PagesController::ShowCash(cash, /*isDouble=*/true);
+  });
+  RandomTime();
+}
+
+// The level reads the pointer later in this frame, and must not take the release for a shot.
+Routine FloatRedEnvelope::LetGoOfPointer() {
+  co_await EndOfFrame();
+  IsHitFloatRedEnvelope = false;
+}
+
+}  // namespace fp

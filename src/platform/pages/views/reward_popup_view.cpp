@@ -1,0 +1,89 @@
+// The reward popup, and the coins that fly from it.
+#include "engine/animation/skeleton.h"
+#include "engine/scene/template.h"
+#include "engine/system/device.h"
+#include "engine/ui/canvas.h"
+#include "platform/pages/cash_icon_controller.h"
+#include "platform/pages/common_reward_ani.h"
+#include "platform/pages/pages_controller.h"
+#include "platform/pages/views/page_pieces.h"
+#include "platform/pages/views/page_views.h"
+
+namespace fp {
+namespace {
+
+constexpr int kCoins = 7;
+// The label's places are given for a screen of this height, and hang from the top of any other.
+constexpr float kUsualHeight = 1280;
+constexpr Vec2 kLabelPlace{80, 540};
+constexpr Vec2 kLabelIcon{-128, 0};
+
+// It pops up at `start`, and darts to `goal`.
+Rig CoinRig(Vec2 start, Vec2 goal) {
+  Rig rig({{.name = "coin"},
+           {.name = "glow", .parent = "coin", .sprite = "Particle/glow", .color = kit::kGold},
+           {.name = "cash", .parent = "coin", .sprite = CashIconController::IconPath()}});
+  const Timing flight{{0, 0.3f, 0.8f}, Ease::InQuad};
+  rig.Add(CommonRewardAni::kCoinClip, 0.85f)
+      .MoveX("coin", {start.x * 0.6f, start.x, goal.x}, flight)
+      .MoveY("coin", {start.y + 30, start.y, goal.y}, flight)
+      .Scale("coin", {0, 1.7f, 1.4f, 0.9f, 0}, {{0, 0.16f, 0.3f, 0.78f, 0.85f}})
+      .Turn("cash", {0, start.x * 0.2f, 0});
+  return rig;
+}
+
+GameObject& BuildCoinLayer() {
+  GameObject& layer = GameObject::Create("layerAni");
+  layer.SetActive(false);
+  layer.Add<ScreenCanvas>(page::kCoinsOrder);
+  CommonRewardAni& animation = layer.Add<CommonRewardAni>();
+
+  GameObject& top = kit::Group(layer, "Top", {-kLabelPlace.x, -kUsualHeight / 2});
+  top.SetAnchor({0.5f, 1});
+  GameObject& label = kit::Panel(top, "Balance", "Kit/panel", kLabelPlace, {340, 108});
+  kit::Pulse(page::CashIcon(label, kLabelIcon, 130).gameObject(), 0.07f, 0.3f);
+  animation.CashBalance = kit::Label(label, "CashBalance", {44, 2}, {210, 84}, page::Prize(58));
+  animation.Balance = label;
+
+  const Vec2 goal =
+      kLabelIcon + Vec2{0, kLabelPlace.y + (Screen::CanvasSize().y - kUsualHeight) / 2};
+  for (int i = 0; i < kCoins; ++i) {
+    const Vec2 start = Direction(137.5f * i) * Vec2{150, 70};
+    animation.cashAnis.push_back(kit::Group(layer, "Coin").Add<Skeleton>(CoinRig(start, goal)));
+  }
+  return layer;
+}
+
+void BuildPopup(CommonRewardController& popup) {
+  GameObject& screen = page::Screen(popup, page::kPopupOrder);
+  kit::FadeIn(kit::Rays(screen, {0, 80}, 1300, Rgb(0xffd94a, 0.35f)).gameObject(), 0.5f);
+  kit::Dialog dialog = page::Dialog(screen, {600, 780});
+  GameObject& showcase = page::Showcase(dialog, {0, 116}, {516, 390});
+  page::Say(dialog.Title(), page_text::kCongratulations);
+  popup.RewardBg = kit::Icon(showcase, "RewardBg", {}, {0, 10}, 480);
+  kit::Pulse(kit::PopIn(popup.RewardBg->gameObject(), 0.12f), 0.015f, 1.8f);
+  kit::Sparkles(showcase, {0, 30}, 170);
+
+  GameObject& plaque = kit::Panel(dialog, "Plaque", "Cash/plaque", {0, -92}, {400, 124});
+  popup.cashAmount = kit::Label(plaque, "cashAmount", {0, 5}, {310, 104}, page::Prize(78));
+  kit::PopIn(plaque, 0.25f);
+  popup.shortTip = kit::Label(dialog, "shortTip", {0, -184}, {500, 48}, kit::Plain(28));
+
+  kit::Control button =
+      page::Audible(kit::Button(dialog, "ObtainButton", kit::Green, {0, -276}, {380, 100}))
+          .OnClick(popup, &CommonRewardController::OnButtonClick);
+  popup.buttonText = button.Label("buttonText");
+  popup.videoSign = page::VideoSign(kit::Pulse(button, 0.03f));
+  popup.closeBtn = kit::PopIn(
+      page::Audible(dialog.Close("closeBtn")).OnClick(popup, &CommonRewardController::GetReward));
+  page::Confetti(screen, {0, 160});
+  popup.layerAni = BuildCoinLayer();
+}
+
+}  // namespace
+
+void RegisterRewardPopupView() {
+  Template::Register(PagesController::kCommonRewardCanvas, BuildPopup);
+}
+
+}  // namespace fp

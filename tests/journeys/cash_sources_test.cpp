@@ -1,0 +1,267 @@
+// The reward popup, the mystery box, the red envelope and the wallet.
+#include "engine/system/files.h"
+#include "framework/core/audio/audio_play_manager.h"
+#include "journeys/cash_journey.h"
+#include "platform/host/archive_controller.h"
+#include "platform/host/player_prefs_manager.h"
+#include "platform/pages/cash_requests.h"
+#include "platform/pages/draw_page.h"
+#include "platform/pages/float_red_envelope.h"
+#include "platform/pages/pages_controller.h"
+#include "platform/pages/reward_page.h"
+
+namespace fp {
+namespace {
+
+using namespace testing;
+
+constexpr char kPopup[] = "CommonRewardCanvas", kBox[] = "mysteriousBoxUIWindow";
+constexpr char kEnvelope[] = "RedEnvelope/RedEnvelope/RedEnvelope";
+
+// Seconds until it shows; -1 when it does not.
+float WaitForEnvelope(float seconds, const std::function<void()>& waitASecond) {
+  for (int second = 0; second <= seconds; ++second) {
+    if (FloatRedEnvelope::Instance->gameObject().Scale() != Vec2{}) return second;
+    waitASecond();
+  }
+  return -1;
+}
+
+TEST_P(CashByCountry, ALevelPaysWhatItShowsAndAVideoDoublesIt) {
+  StartOnMap(Country());
+  WinLevel(200);
+  const int shown = CashIn("cashAmount");
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(Ledger(), shown);
+  EXPECT_THAT(TextOf("cashAmount"), StartsWith(Symbol()));
+  if (InChina()) {
+    EXPECT_FALSE(Sees("shortTip"));
+  } else {
+    EXPECT_EQ(CashIn("shortTip"), 10000 * Factor() - shown);
+  }
+
+  Do("videos skip");
+  Press("ObtainButton");
+  EXPECT_TRUE(IsOpen(kPopup));
+  Do("videos watch");
+  Press("ObtainButton");
+  EXPECT_FALSE(IsOpen(kPopup));
+  EXPECT_EQ(CashIn("CashBalance"), 2 * shown);
+  // The host reports the video once more.
+  Do(R"(send TambrelSystem NativeShowRewardVideoAd {"isSuccess":1,"channel":""})");
+  Do("wait 2");
+  EXPECT_EQ(Ledger(), 2 * shown);
+  EXPECT_FALSE(Sees("CashBalance"));
+}
+
+TEST_P(CashByCountry, TheMysteryBoxPaysWhatItShows) {
+  StartOnMap(Country());
+  WinLevel(201);
+  EXPECT_TRUE(Sees(InChina() ? "BoxCN" : "BoxEN"));
+  Press("RefuseButton");
+  EXPECT_FALSE(IsOpen(kBox));
+  EXPECT_EQ(Ledger(), 0);
+  EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::TOTALOPENBOXCOUNT), 0);
+
+  WinLevel(201);
+  Press("AgreementButton");
+  EXPECT_THAT(Windows(), AllOf(Contains(kPopup), Not(Contains(kBox))));
+  const int shown = CashIn("cashAmount");
+  Press("ObtainButton");
+  EXPECT_EQ(CashIn("CashBalance"), shown);
+  EXPECT_EQ(Ledger(), shown);
+  EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::TOTALOPENBOXCOUNT), 1);
+  // It was that level's reward.
+  ObtainBoxReward(200);
+  Do("wait 1");
+  EXPECT_EQ(Ledger(), shown);
+}
+
+TEST_P(CashByCountry, TheRedEnvelopeComesFourTimesAndPaysWhatItShows) {
+  StartOnMap(Country());
+  EnterLevel(200);
+  const struct {
+    int tapsBefore, least, most;
+  } kTaps[] = {{1, 30, 45}, {2, 10, 15}, {19, 10, 15}, {20, 1, 1}};
+  int paid = 0;
+  for (const auto& [tapsBefore, least, most] : kTaps) {
+    ArchiveController::SetPigTimes(tapsBefore);
+    const float waited = WaitForEnvelope(60, [this] { Do("wait 1 0.25"); });
+    ASSERT_THAT(waited, AllOf(Ge(paid == 0 ? 1 : 35), Le(paid == 0 ? 19 : 59)));
+    Do(std::string("tap ") + kEnvelope);
+    Do("wait 0.5");
+    const int shown = TakeReward();
+    EXPECT_THAT(shown, AllOf(Ge(least * Factor()), Le(most * Factor())));
+    EXPECT_EQ(Ledger(), paid += shown);
+    EXPECT_EQ(ArchiveController::GetPigTimes(), tapsBefore + 1);
+  }
+  EXPECT_EQ(WaitForEnvelope(70, [this] { Do("wait 1 0.25"); }), -1);
+  EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::TOTALSHOOTBUBBLECOUNT), 0);
+  EXPECT_EQ(Do("board")["moves"], 2);
+}
+
+TEST_P(CashByCountry, TheWalletShowsTheLedgerAndWithdrawsAtTheThreshold) {
+  StartPastDailyPage(Country());
+  Press("CashInfoBt");
+  EXPECT_EQ(TextOf("cashBalance"), Symbol() + "0");
+  Press("WithdrawSpeed");
+  const int first = Ledger();
+  EXPECT_THAT(first, AllOf(Ge(10 * Factor()), Le(15 * Factor())));
+  EXPECT_EQ(CashIn("cashBalance"), first);
+  EXPECT_EQ(CashIn("CashText"), first);
+  EXPECT_THAT(TextOf("speedTimes"), HasSubstr("49"));
+
+  ArchiveController::SetSpeedTimes(50);
+  Press("WithdrawSpeed");
+  EXPECT_EQ(Ledger(), first + Factor());
+  EXPECT_EQ(CashIn("speedTimes"), 0);
+
+  Press("WithdrawButton");
+  EXPECT_THAT(HostCalls("gameOpenAppPage"), SizeIs(InChina() ? 1 : 0));
+  if (InChina()) return;
+  EXPECT_EQ(CashIn("messageTransform"), 10000 * Factor() - Ledger());
+  // Cash from elsewhere shows with the next refresh.
+  while (Ledger() < 10000 * Factor()) {
+    GrantCash(std::min(1000 * Factor(), 10000 * Factor() - Ledger()), "test", [] {});
+  }
+  Do("wait 2.1");
+  EXPECT_FALSE(Sees("shortTip"));
+  Press("WithdrawButton");
+  EXPECT_THAT(HostCalls("gameOpenAppPage"), ElementsAre("bonus_cash"));
+}
+
+TEST_F(CashJourney, TheWalletsSwitches) {
+  StartPastDailyPage({"--switch", "remote_speed_up_withdrawal=0"});
+  AudioPlayManager::SetMusicVolume(0.5f);
+  Press("TopAvatar");
+  EXPECT_FALSE(Sees("SpeedUp"));
+  EXPECT_TRUE(Sees("MusicSwitch/Off"));
+  Press("MusicSwitch");
+  Press("SoundSwitch");
+  EXPECT_TRUE(Sees("MusicSwitch/On") && Sees("SoundSwitch/Off"));
+  EXPECT_EQ(AudioPlayManager::MusicVolume(), 1);
+  EXPECT_EQ(AudioPlayManager::SFXVolume(), 0);
+}
+
+TEST_F(CashJourney, ChinasSecondLevelEndsWithAHintAboutWithdrawing) {
+  StartOnMap({"--country", "cn"});
+  Do("level 2");
+  Do("wait 2");
+  ASSERT_EQ(Do("bot")["result"], "won");
+  Press("closeBtn");
+  EXPECT_FALSE(Sees("GoToWithDraw"));
+  Do("wait 2");
+  Do("tap GoToWithDraw");
+  EXPECT_THAT(HostCalls("gameOpenAppPage"), ElementsAre("bonus_cash"));
+  Do("wait 5.5");
+  EXPECT_FALSE(Sees("GoToWithDraw"));
+}
+
+TEST_F(CashJourney, TheHostsOwnRewardIsOnlyPresented) {
+  StartPastDailyPage();
+  Do("calls");
+  Do(R"(send TambrelSystem NativeShowRewardWindow {"rewardCashAmount":150,"rewardCashFormat":"1.50"})");
+  Do("wait 2.5");
+  EXPECT_EQ(TextOf("cashAmount"), "$1.50");
+  EXPECT_FALSE(Sees("closeBtn"));
+  Press("ObtainButton");
+  EXPECT_EQ(TextOf("CashBalance"), "+1.5");
+  EXPECT_TRUE(Sees("layerAni/Coin"));
+  EXPECT_THAT(HostCalls("gameToggleMrec"),
+              ElementsAre(HasSubstr("reward_window_show"), HasSubstr("reward_window_hide")));
+  EXPECT_EQ(Ledger(), 0);
+}
+
+TEST_F(CashJourney, ADoubleThatIsNotGrantedShowsTheSingleAmount) {
+  StartOnMap();
+  Press("btnNormal");
+  SetPlatformUp(false);
+  Do("tap ObtainButton");
+  EXPECT_FALSE(RunUntil([] { return Sees("CashBalance") && TextOf("CashBalance") != "+0.5"; }, 1));
+  EXPECT_EQ(TextOf("CashBalance"), "+0.5");
+  EXPECT_EQ(Ledger(), 50);
+}
+
+TEST_F(CashJourney, WithThePlatformDownTheGamePlaysOnAndShowsNoCash) {
+  const Json nobody = {{"china", "http://127.0.0.1:1/"}, {"overseas", "http://127.0.0.1:1/"}};
+  const Json login = {{"user", "u"}, {"password", "p"}};
+  const Json settings = {
+      {"addresses", {{"production", nobody}, {"staging", nobody}, {"debug", nobody}}},
+      {"debug", login},
+      {"release", login}};
+  Files::Replace(TempFolder() + "/platform.json", settings.dump());
+  StartOnMap({"--platform", TempFolder() + "/platform.json"});
+  Press("btnNormal");
+  Press("DailyCanvas/Dialog/CloseButton");
+  Press("CashInfoBt");
+  Press("WithdrawSpeed");
+  EXPECT_FALSE(Sees("cashBalance"));
+
+  EnterLevel(200);
+  Do("wait 20 0.25");
+  Do(std::string("tap ") + kEnvelope);
+  Do("wait 1");
+  EXPECT_EQ(ArchiveController::GetPigTimes(), 0);
+  EXPECT_EQ(Do("bot")["result"], "won");
+  WinLevel(201);
+  Press("AgreementButton");
+  EXPECT_FALSE(IsOpen(kBox));
+  for (const char* request : {"每日签到", "加速提现", "红包", "关卡奖励", "关卡宝箱奖励"}) {
+    EXPECT_EQ(LogCount(std::string("接口请求失败-") + request), 1) << request;
+  }
+  EXPECT_EQ(LogCount("CommonRewardController is PreLoad"), 0);
+}
+
+TEST_F(CashJourney, FakeModeShowsNoCashAnywhere) {
+  const auto expectNoCash = [this] {
+    EXPECT_THAT(Windows(), Each(Not(AnyOf(EndsWith("Canvas"), Eq(kBox)))));
+    EXPECT_THAT(Texts(), Each(Not(AnyOf(HasSubstr("$"), HasSubstr("Cash"), HasSubstr("ithdraw")))));
+    for (const char* name : {"CashText", "CashIcon", "SignCard", "Withdraw", "TopAvatar"}) {
+      EXPECT_FALSE(Sees(name)) << name;
+    }
+  };
+  StartOnMap({"--fake"});
+  Do(R"(send TambrelSystem NativeShowRewardWindow {"rewardCashAmount":5,"rewardCashFormat":"5"})");
+  PagesController::ShowDrawPage();
+  Do("wait 1");
+  expectNoCash();
+  EXPECT_EQ(ArchiveController::GetLoginTimes(), 1);
+  for (const int level : {200, 201}) {
+    EnterLevel(level);
+    EXPECT_FALSE(FloatRedEnvelope::Instance);
+    EXPECT_EQ(Do("bot")["result"], "won");
+    Do("wait 3");
+    expectNoCash();
+  }
+  EXPECT_EQ(Ledger(), 0);
+}
+
+TEST_P(CashByCountry, ThePagesThatNoFlowOpensWork) {
+  StartPastDailyPage(Country());
+  for (int opening = 0; opening < 2; ++opening) {
+    PagesController::ShowDrawPage();
+    Do("wait 0.5");
+    Press("DrawButton");
+    EXPECT_THAT(DrawController::instance->itemsContanier->Children(),
+                SizeIs(DrawSystem::GetDrawConfig().size()));
+    Press("DrawCanvas/Dialog/CloseButton");
+  }
+  EXPECT_EQ(LogCount("点击抽奖按钮"), 2);
+
+  PagesController::CheckNewbieReward();
+  EXPECT_FALSE(ArchiveController::GetNewbieStatus());
+  EXPECT_FALSE(IsOpen("RewardCanvas"));
+  RewardPage& page = RewardPage::instance;
+  page.gameObject().SetActive(true);
+  Do("wait 0.5");
+  EXPECT_EQ(CashIn("boxMoneyTip"), 10000);
+  Press("OpenButton");
+  EXPECT_EQ(Ledger(), 0);
+  page.isNewbie = true;
+  Press("OpenButton");
+  EXPECT_EQ(TakeReward(), 300 * Factor());
+  EXPECT_EQ(Ledger(), 300 * Factor());
+}
+
+}  // namespace
+}  // namespace fp
