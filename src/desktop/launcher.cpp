@@ -11,6 +11,7 @@ namespace fp {
 Launcher::Launcher(const LaunchOptions& options) {
   SetUpDevice(options);
   window_.emplace("Flinderpop", options.editor ? 0 : HostScreens::StripHeight());
+  window_->SetIcon(Sprite("Host/window_icon"));
   AudioDevice::Open();
   phone_.emplace(options, screens_);
   if (phone_->host()) screens_.Attach(*phone_->host());

@@ -34,9 +34,9 @@ TEST_F(ArtBakerTest, ASpriteBorrowsDefinitionsAndKeepsItsColourAtTheEdges) {
                  "<symbol id='A/half' viewBox='-4 0 8 6' data-scale='2' data-pivot='0.5 0' "
                  "data-slice='1 2 3 4'><use href='#half' fill='#f80' opacity='.5'/></symbol>")));
   EXPECT_EQ(Files::Read(Path("out/a.sprites")),
-            "A/half a/0.png 20 16 2 2 16 12 8 6 0.5 0 1 2 3 4\n");
+            "A/half a/0.pam 20 16 2 2 16 12 8 6 0.5 0 1 2 3 4\n");
 
-  const Picture page = *Picture::Decode(Files::Read(Path("out/a/0.png")));
+  const Picture page = Picture::ReadPage(Path("out/a/0.pam"));
   const auto pixel = [&](int x, int y) {
     const auto first = page.rgba.begin() + 4 * (y * page.width + x);
     return std::vector<int>(first, first + 4);

@@ -1,6 +1,7 @@
 // Pixels, as the software renderer makes them.
 
 #include "engine/render/snapshot.h"
+#include "engine/system/files.h"
 #include "support/engine_test.h"
 
 namespace fp {
@@ -60,6 +61,46 @@ TEST_F(Drawing, HugeSpritesKeepTheirPictureHoweverTheyAreTurned) {
       EXPECT_NEAR(PixelAt(picture, blue.x, blue.y), 0xff, 8) << test.degrees;
     }
   }
+}
+
+TEST_F(Drawing, TurnedAndUnevenQuadsMeetWithoutSeamOrOverlap) {
+  const Vec2 hub{203.25f, 190.25f}, top{150.6f, kSide}, bottom{260.1f, 0};
+  const std::array<Vec2, 4> quads[] = {{Vec2{0, 0}, bottom, hub, {0, 170}},
+                                       {bottom, {kSide, 0}, {kSide, 230}, hub},
+                                       {hub, {kSide, 230}, {kSide, kSide}, top},
+                                       {Vec2{0, 170}, hub, top, {0, kSide}}};
+  const Picture picture = Painted([&](const Painter& painter) {
+    for (const auto& corners : quads) {
+      painter.DrawQuad(Sprite::White()->texture, corners, {}, kWhite.WithAlpha(0.5f));
+    }
+  });
+  for (int i = 0; i < kSide * kSide; ++i) ASSERT_NEAR(picture.rgba[i * 4], 128, 1) << i;
+}
+
+TEST_F(Drawing, FiltersAndTintsUpToTheEdgeAndNoFurther) {
+  const Sprite fade = Sprite::FromPicture(
+      "Fade", {2, 2, {255, 255, 0, 0, 255, 255, 0, 255, 255, 255, 0, 0, 255, 255, 0, 255}});
+  // No width is a multiple of the four pixels that are painted at a time.
+  for (const float width : {101.f, 101.5f}) {
+    const Picture picture = Painted([&](const Painter& painter) {
+      painter.Draw(Sprite::White(), kWhole, Rgb(0x0000ff));
+      painter.Draw(fade, {{0, 0}, {width, 50}}, Rgb(0xff80ff));
+    });
+    const uint32_t middle = PixelAt(picture, 50, 25);
+    EXPECT_NEAR(middle >> 16, 128, 4);
+    EXPECT_NEAR(middle >> 8 & 0xff, 64, 4);
+    EXPECT_NEAR(middle & 0xff, 128, 4);
+    EXPECT_GT(PixelAt(picture, 100, 25), 0xf80000u);
+    EXPECT_EQ(PixelAt(picture, 102, 25), 0x0000ffu);
+  }
+}
+
+TEST_F(Drawing, ADamagedPageIsRefused) {
+  const std::string file = TempFolder() + "/0.pam";
+  EXPECT_THROW(Picture::ReadPage(file), std::runtime_error);
+  Files::Replace(file,
+                 "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n1234");
+  EXPECT_THROW(Picture::ReadPage(file), std::runtime_error);
 }
 
 TEST_F(Drawing, ClipsAndAdds) {

@@ -88,9 +88,9 @@ void BakeAtlas(const std::vector<Symbol>& symbols, const std::filesystem::path& 
   std::string index;
   int page_number = 0;
   for (const Page& page : LayOut(symbols, bitmaps)) {
-    const std::string page_file = fmt::format("{}/{}.png", atlas, page_number++);
+    const std::string page_file = fmt::format("{}/{}.pam", atlas, page_number++);
     const Bitmap picture = Compose(page, bitmaps);
-    picture.WritePng(folder / page_file);
+    picture.WritePam(folder / page_file);
     for (const Slot& slot : page) {
       const Symbol& symbol = symbols[slot.id];
       index +=
@@ -101,7 +101,7 @@ void BakeAtlas(const std::vector<Symbol>& symbols, const std::filesystem::path& 
     }
   }
   // Pages left over from a larger bake.
-  while (std::filesystem::remove(folder / atlas / fmt::format("{}.png", page_number++))) {
+  while (std::filesystem::remove(folder / atlas / fmt::format("{}.pam", page_number++))) {
   }
 
   // Last, since the build takes a fresh index to mean a finished atlas.

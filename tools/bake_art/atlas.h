@@ -8,7 +8,7 @@
 
 namespace fp::art {
 
-// For the index <folder>/<atlas>.sprites, the pages are <folder>/<atlas>/<number>.png. The index
+// For the index <folder>/<atlas>.sprites, the pages are <folder>/<atlas>/<number>.pam. The index
 // has one line for each sprite:
 //   path page_file page_w page_h x y w h width height pivot_x pivot_y left top right bottom
 // The page's size and the sprite's place on it are in pixels from the top left; the sprite's size

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 namespace fp::art {
@@ -99,15 +99,13 @@ void Bitmap::Paste(const Bitmap& sprite, int left, int top, int border) {
   }
 }
 
-void Bitmap::WritePng(const std::string& file) const {
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width_),
-                  .height = static_cast<png_uint_32>(height_),
-                  .format = PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-  if (!png_image_write_to_file(&image, file.c_str(), 0, pixels_.data(), 0, nullptr)) {
-    throw std::runtime_error(file + ": " + image.message);
-  }
+void Bitmap::WritePam(const std::string& file) const {
+  std::ofstream stream(file, std::ios::binary);
+  stream << fmt::format(
+      "P7\nWIDTH {}\nHEIGHT {}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n", width_,
+      height_);
+  stream.write(reinterpret_cast<const char*>(pixels_.data()), pixels_.size() * sizeof(Pixel));
+  if (!stream.flush()) throw std::runtime_error(file + ": cannot be written");
 }
 
 }  // namespace fp::art

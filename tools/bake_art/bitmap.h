@@ -27,7 +27,8 @@ class Bitmap {
   // filtering at the edge never meets a neighbour.
   void Paste(const Bitmap& sprite, int left, int top, int border);
 
-  void WritePng(const std::string& file) const;
+  // Uncompressed: the game reads a page in the middle of a frame.
+  void WritePam(const std::string& file) const;
 
  private:
   Pixel& At(int x, int y) { return pixels_[y * width_ + x]; }

@@ -1,72 +1,84 @@
 #include "engine/render/backend.h"
 
-#include "engine/render/software_quads.h"
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/render/gpu_backend.h"
+#include "engine/render/software_renderer.h"
+#include "engine/system/files.h"
 #include "engine/system/sdl.h"
 
 namespace fp {
 namespace {
 
-bool IsSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  Check(SDL_GetRendererInfo(renderer, &info));
-  return info.flags & SDL_RENDERER_SOFTWARE;
+constexpr const char* kGpuDevices[] = {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+// OpenGL on the processor, which is several times slower and larger than our own renderer.
+constexpr std::string_view kImitations[] = {"llvmpipe", "softpipe", "Software Rasterizer"};
+
+class SoftwareBackend : public Backend {
+ public:
+  explicit SoftwareBackend(SDL_Window* window) : window_(window) {
+    // X11 takes pixels as they are; left to itself, SDL would send them through OpenGL.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+  }
+
+  Vec2 PixelSize() const override { return {Surface().w, Surface().h}; }
+
+  void Present(const DrawList& list, Vec2 origin, Color ground) override {
+    SDL_Surface& surface = Surface();
+    frame_.Resize(surface.w, surface.h);
+    renderer_.Draw(list, origin, ground, frame_);
+    Check(SDL_ConvertPixels(surface.w, surface.h, SDL_PIXELFORMAT_XRGB8888, frame_.Row(0),
+                            frame_.Stride() * 4, surface.format->format, surface.pixels,
+                            surface.pitch));
+    SDL_UpdateWindowSurface(window_);
+  }
+
+ private:
+  // The window makes a new one whenever its size has changed.
+  SDL_Surface& Surface() const {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    Check(surface ? 0 : -1);
+    return *surface;
+  }
+
+  SDL_Window* window_;
+  SoftwareRenderer renderer_;
+  FrameBuffer frame_;
+};
+
+// Of the OpenGL context that has just been made.
+bool IsImitation() {
+  const auto getString =
+      reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  return name && std::ranges::any_of(kImitations, [&](std::string_view imitation) {
+           return std::string_view(name).find(imitation) != std::string_view::npos;
+         });
+}
+
+SdlPtr<SDL_Renderer> OpenGpu(SDL_Window* window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  // Merely asking OpenGL would load the imitation, so a machine without a device is not asked.
+  const bool worthTrying = asked ? asked != std::string_view("software")
+                                 : std::ranges::any_of(kGpuDevices, Files::Exists);
+  if (!worthTrying) return nullptr;
+  SdlPtr<SDL_Renderer> renderer(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (renderer && !asked && IsImitation()) return nullptr;
+  return renderer;
 }
 
 }  // namespace
 
-Backend::Backend(SDL_Renderer* renderer)
-    : renderer_(renderer), software_(IsSoftware(renderer)), textures_(renderer) {}
-
-void Backend::Draw(const DrawList& list, Vec2 origin) {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const auto toTarget = [&](Vec2 point) { return origin + Vec2{point.x, -point.y} * list.density; };
-
-  for (const DrawList::Batch& batch : list.Batches()) textures_.Keep(batch.texture);
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const Rect clip = Rect{toTarget({batch.clip.min.x, batch.clip.max.y}),
-                           toTarget({batch.clip.max.x, batch.clip.min.y})}
-                          .Intersection({{0, 0}, {width, height}});
-    if (clip.IsEmpty()) continue;
-    SDL_Texture* texture = textures_.Get(batch.texture);
-    if (!texture) continue;
-
-    const int left = std::lround(clip.min.x), top = std::lround(clip.min.y);
-    const SDL_Rect scissor{left, top, static_cast<int>(std::lround(clip.max.x)) - left,
-                           static_cast<int>(std::lround(clip.max.y)) - top};
-    if (SDL_RectEmpty(&scissor)) continue;
-    SDL_RenderSetClipRect(renderer_, &scissor);
-    SDL_SetTextureBlendMode(
-        texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-
-    quads_ = batch.quads;
-    for (Quad& quad : quads_) {
-      for (Vertex& vertex : quad) vertex.position = toTarget(vertex.position);
-      if (software_ && !DrawIfUpright(renderer_, texture, quad, clip)) {
-        DrawTriangles(texture, Subdivided(quad, clip));
-      }
-    }
-    if (!software_) DrawTriangles(texture, quads_);
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  textures_.EndFrame();
-}
-
-void Backend::DrawTriangles(SDL_Texture* texture, const std::vector<Quad>& quads) {
-  if (quads.empty()) return;
-  const int count = static_cast<int>(quads.size());
-  for (int quad = static_cast<int>(indices_.size()) / 6; quad < count; ++quad) {
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
-  }
-  const Vertex& first = quads.front().front();
-  // Given two triangles at once, the software renderer takes a quarter-turned quad for upright.
-  const int indicesPerCall = software_ ? 3 : count * 6;
-  for (int start = 0; start < count * 6; start += indicesPerCall) {
-    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex),
-                          &first.uv.x, sizeof(Vertex), count * 4, &indices_[start], indicesPerCall,
-                          sizeof(int));
-  }
+std::unique_ptr<Backend> Backend::For(SDL_Window* window) {
+  if (auto gpu = OpenGpu(window)) return std::make_unique<GpuBackend>(std::move(gpu));
+  Log::Info("Drawing without a GPU");
+  return std::make_unique<SoftwareBackend>(window);
 }
 
 }  // namespace fp

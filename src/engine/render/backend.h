@@ -1,30 +1,27 @@
-// Turns draw lists into pixels through an SDL renderer, on the GPU or without one.
+// Shows draw lists in a window, through the GPU or without one.
 #pragma once
 
+#include <memory>
+
 #include "engine/render/draw_list.h"
-#include "engine/render/texture_cache.h"
+
+struct SDL_Window;
 
 namespace fp {
 
 class Backend {
  public:
-  // The renderer must outlive it.
-  explicit Backend(SDL_Renderer* renderer);
+  // The faster of the two on this machine, unless SDL_RENDER_DRIVER in the environment names
+  // "software" or one of SDL's GPU drivers. The window must outlive it.
+  static std::unique_ptr<Backend> For(SDL_Window* window);
+  virtual ~Backend() = default;
 
-  // `origin` is the whole pixel of the target, from its top left, where the screen's bottom left
+  virtual Vec2 PixelSize() const = 0;
+  // `origin` is the whole pixel of the window, from its top left, where the screen's bottom left
   // corner goes. The list's density is the scale.
-  void Draw(const DrawList& list, Vec2 origin);
-  // After the renderer has lost its textures.
-  void Reset() { textures_.Clear(); }
-
- private:
-  void DrawTriangles(SDL_Texture* texture, const std::vector<Quad>& quads);
-
-  SDL_Renderer* renderer_;
-  bool software_;
-  TextureCache textures_;
-  std::vector<Quad> quads_;  // one batch, in the target's pixels
-  std::vector<int> indices_;
+  virtual void Present(const DrawList& list, Vec2 origin, Color ground) = 0;
+  // After the GPU has lost its textures.
+  virtual void Reset() {}
 };
 
 }  // namespace fp

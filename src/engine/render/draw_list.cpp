@@ -24,6 +24,10 @@ uint8_t ToByte(float component) {
 
 }  // namespace
 
+ColorBytes ToBytes(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
 void DrawList::Add(const std::shared_ptr<Texture>& texture, Blend blend, const Rect& clip,
                    const Quad& quad) {
   const Rect bounds = BoundsOf(quad);
@@ -50,6 +54,20 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, Blend blend, const R
   home->bounds = home->bounds.Union(bounds);
 }
 
+Quad PixelMapping::Map(Quad quad) const {
+  for (Vertex& vertex : quad) vertex.position = Map(vertex.position);
+  return quad;
+}
+
+Rect PixelMapping::Clip(const Rect& clip) const {
+  const auto whole = [this](float x, float y) {
+    const Vec2 pixel = Map({x, y});
+    return Vec2{std::round(pixel.x), std::round(pixel.y)};
+  };
+  return Rect{whole(clip.min.x, clip.max.y), whole(clip.max.x, clip.min.y)}.Intersection(
+      {{}, size});
+}
+
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) const {
   if (sprite) Draw(sprite->texture, sprite->uv, rect, color);
 }
@@ -62,8 +80,7 @@ void Painter::Draw(const std::shared_ptr<Texture>& texture, const Rect& uv, cons
 
 void Painter::DrawQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners,
                        const std::array<Vec2, 4>& uvs, Color color) const {
-  color = color * tint;
-  const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  const ColorBytes bytes = ToBytes(color * tint);
   if (bytes[3] == 0) return;
   Quad quad;
   for (size_t i = 0; i < quad.size(); ++i) quad[i] = {toScreen * corners[i], bytes, uvs[i]};

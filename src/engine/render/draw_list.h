@@ -13,13 +13,16 @@ namespace fp {
 
 enum class Blend { Normal, Additive };
 
+using ColorBytes = std::array<uint8_t, 4>;  // red, green, blue, alpha
+ColorBytes ToBytes(Color color);
+
 struct Vertex {
   Vec2 position;  // y up
-  std::array<uint8_t, 4> color;
+  ColorBytes color;
   Vec2 uv;
 };
 
-// Corners in turn: bottom left, bottom right, top right, top left.
+// Corners in turn: bottom left, bottom right, top right, top left. All have one colour.
 using Quad = std::array<Vertex, 4>;
 
 class DrawList {
@@ -46,6 +49,18 @@ class DrawList {
  private:
   std::vector<Batch> batches_;  // those beyond `used_` only keep their memory
   size_t used_ = 0;
+};
+
+// From screen pixels to those of a window or a picture, which count from the top left.
+struct PixelMapping {
+  Vec2 origin;  // where the screen's bottom left corner goes
+  float scale;
+  Vec2 size;
+
+  Vec2 Map(Vec2 point) const { return origin + Vec2{point.x, -point.y} * scale; }
+  Quad Map(Quad quad) const;
+  // In whole pixels, and within `size`.
+  Rect Clip(const Rect& clip) const;
 };
 
 // What a renderer draws with: the list, seen from the renderer's own coordinates. A copy with

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+
 #include "engine/system/sdl.h"
 
 namespace fp {
@@ -34,6 +36,24 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
   const auto surface = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
   return Picture{surface->w, surface->h, {pixels, pixels + size_t{4} * surface->w * surface->h}};
+}
+
+Picture Picture::ReadPage(const std::string& file) {
+  const std::shared_ptr<FILE> stream(std::fopen(file.c_str(), "rb"), [](FILE* opened) {
+    if (opened) std::fclose(opened);
+  });
+  Picture page;
+  const bool hasHeader =
+      stream &&
+      std::fscanf(stream.get(),
+                  "P7 WIDTH %4d HEIGHT %4d DEPTH 4 MAXVAL 255 TUPLTYPE RGB_ALPHA ENDHDR",
+                  &page.width, &page.height) == 2 &&
+      std::fgetc(stream.get()) == '\n' && page.width > 0 && page.height > 0;
+  if (hasHeader) page.rgba.resize(size_t{4} * page.width * page.height);
+  if (!hasHeader || std::fread(page.rgba.data(), page.rgba.size(), 1, stream.get()) != 1) {
+    throw std::runtime_error(file + " is missing or damaged");
+  }
+  return page;
 }
 
 std::string Picture::EncodePng() const {

@@ -15,6 +15,8 @@ struct Picture {
 
   // From the bytes of a PNG or JPEG file; nothing when they do not decode.
   static std::optional<Picture> Decode(std::string_view bytes);
+  // From a baked page: a PAM file, which has nothing to decode and so holds up no frame. Throws.
+  static Picture ReadPage(const std::string& file);
   std::string EncodePng() const;
 };
 

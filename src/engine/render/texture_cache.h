@@ -1,43 +1,72 @@
-// The renderer's copies of textures: made when first drawn, dropped when no longer used.
+// A renderer's copies of textures: made when first drawn, dropped when no longer used.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 
-#include "engine/render/sprite.h"
-#include "engine/system/memory.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/render/draw_list.h"
+#include "engine/system/log.h"
 
 namespace fp {
 
+template <class Copy>
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // `load` brings a copy, new or old, up to date and says how many bytes it holds. It may throw.
+  explicit TextureCache(std::function<size_t(const Texture&, Copy&)> load)
+      : load_(std::move(load)) {}
 
-  // Null, and an error in the log, for a file that cannot be read.
-  SDL_Texture* Get(const std::shared_ptr<Texture>& texture);
-  // Marks a texture as needed in this frame, so that making room for another spares it.
-  void Keep(const std::shared_ptr<Texture>& texture);
-  void EndFrame();
-  void Clear() { copies_.clear(); }
+  // Drops what has long been idle. What `list` draws stays until the next frame begins.
+  void BeginFrame(const DrawList& list) {
+    ++frame_;
+    for (const DrawList::Batch& batch : list.Batches()) entries_[batch.texture].lastFrame = frame_;
+    std::erase_if(entries_, [this](const auto& entry) {
+      return entry.first.expired() || frame_ - entry.second.lastFrame > kIdleFrames;
+    });
+  }
+
+  // For a texture of this frame. One that cannot be loaded is logged once and stays empty.
+  const Copy& Get(const std::shared_ptr<Texture>& texture) {
+    Entry& entry = entries_.at(texture);
+    if (entry.revision != texture->revision) {
+      entry.revision = texture->revision;
+      Guarded([&] { entry.bytes = load_(*texture, entry.copy); }, "Cannot load a texture: ");
+      KeepWithinBudget();
+    }
+    return entry.copy;
+  }
+
+  void Clear() { entries_.clear(); }
 
  private:
-  struct Copy {
-    std::shared_ptr<SDL_Texture> texture;
+  // What the present frame draws may exceed the budget; nothing else does.
+  static constexpr size_t kBudgetBytes = 64 << 20;
+  static constexpr uint64_t kIdleFrames = 60 * 60;
+
+  struct Entry {
+    Copy copy;
     size_t bytes = 0;
-    MemoryCharge charge;
-    int revision = 0;
+    int revision = -1;
     uint64_t lastFrame = 0;
   };
 
-  void Load(const Texture& texture, Copy& copy);
-  void KeepWithinBudget();
+  void KeepWithinBudget() {
+    size_t total = 0;
+    for (const auto& [texture, entry] : entries_) total += entry.bytes;
+    while (total > kBudgetBytes) {
+      const auto oldest = std::ranges::min_element(
+          entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+      if (oldest->second.lastFrame == frame_) return;
+      total -= oldest->second.bytes;
+      entries_.erase(oldest);
+    }
+  }
 
-  SDL_Renderer* renderer_;
-  std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies_;
-  uint64_t frame_ = 1;
+  std::function<size_t(const Texture&, Copy&)> load_;
+  std::map<std::weak_ptr<Texture>, Entry, std::owner_less<>> entries_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace fp

@@ -6,12 +6,13 @@
 #include "engine/render/backend.h"
 #include "engine/system/device.h"
 #include "engine/system/input.h"
+#include "engine/system/log.h"
 #include "engine/system/sdl.h"
 
 namespace fp {
 namespace {
 
-constexpr SDL_Color kLetterbox{0x14, 0x08, 0x33, 0xff};
+constexpr Color kLetterbox = Rgb(0x140833);
 constexpr float kShareOfSmallDisplay = 0.92f;  // leaves room for the title bar
 constexpr int kSmallestSide = 160;
 
@@ -50,23 +51,15 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, Vec2 size) {
   return window;
 }
 
-SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window* window) {
-  SDL_Renderer* best = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  return Own(best ? best : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-}
-
 }  // namespace
 
 struct Window::Native {
   Native(const std::string& title, Vec2 size)
-      : window(OpenWindow(title, size)),
-        renderer(OpenRenderer(window.get())),
-        backend(renderer.get()) {}
+      : window(OpenWindow(title, size)), backend(Backend::For(window.get())) {}
 
   VideoSystem video;
   SdlPtr<SDL_Window> window;
-  SdlPtr<SDL_Renderer> renderer;
-  Backend backend;
+  std::unique_ptr<Backend> backend;
   std::map<SDL_FingerID, Vec2> fingers;
 };
 
@@ -75,6 +68,14 @@ Window::Window(const std::string& title, float strip)
       native_(std::make_unique<Native>(title, content_)) {}
 
 Window::~Window() = default;
+
+void Window::SetIcon(const Sprite& icon) {
+  if (!icon) return;
+  Guarded([&] {
+    const Picture page = Picture::ReadPage(icon->texture->file);
+    SDL_SetWindowIcon(native_->window.get(), SurfaceOver(page).get());
+  });
+}
 
 bool Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -90,19 +91,10 @@ void Window::Present(const std::function<void(DrawList&)>& draw) {
   list_.Clear();
   list_.density = fit.scale;
   draw(list_);
-
-  SDL_Renderer* renderer = native_->renderer.get();
-  SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-  SDL_RenderClear(renderer);
-  native_->backend.Draw(list_, fit.origin);
-  SDL_RenderPresent(renderer);
+  native_->backend->Present(list_, fit.origin, kLetterbox);
 }
 
-Vec2 Window::PixelSize() const {
-  int width = 1, height = 1;
-  SDL_GetRendererOutputSize(native_->renderer.get(), &width, &height);
-  return {width, height};
-}
+Vec2 Window::PixelSize() const { return native_->backend->PixelSize(); }
 
 Window::Fit Window::CurrentFit() const {
   const Vec2 pixels = PixelSize();
@@ -159,7 +151,7 @@ void Window::Handle(const SDL_Event& event) {
       Touch(event);
       break;
     case SDL_RENDER_DEVICE_RESET:
-      native_->backend.Reset();
+      native_->backend->Reset();
       break;
   }
 }

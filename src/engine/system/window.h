@@ -19,6 +19,9 @@ class Window {
   Window(const std::string& title, float strip);
   ~Window();
 
+  // A baked sprite that has a page to itself.
+  void SetIcon(const Sprite& icon);
+
   // Feeds Input with what has happened since the last call. False once the player has closed it.
   bool PollEvents();
   // Shows whatever `draw` adds to the list.
