@@ -47,6 +47,18 @@ TEST_F(ArtBakerTest, ASpriteBorrowsDefinitionsAndKeepsItsColourAtTheEdges) {
   EXPECT_THAT(pixel(11, 8), ElementsAre(255, green, 0, 0)) << "colour bleeds outwards";
 }
 
+TEST_F(ArtBakerTest, ASpriteDrawsOneOfAnotherSheetUnlessTheirIdsClash) {
+  const std::string lender =
+      WriteSheet("a/lender.svg",
+                 "<defs><circle id='dot' r='4'/></defs>"
+                 "<symbol id='A/dot' viewBox='-4 -4 8 8'><use href='#dot'/></symbol>");
+  const std::string open = "<symbol id='A/copy' viewBox='-4 -4 8 8'><use href='#A/dot'/>";
+  EXPECT_TRUE(Bake(lender + WriteSheet("a/sheet.svg", open + "</symbol>")));
+  EXPECT_FALSE(Bake(lender + WriteSheet("a/sheet.svg", "<defs><rect id='dot'/></defs>" + open +
+                                                           "<use href='#dot'/></symbol>")));
+  EXPECT_THAT(Files::Read(Path("said")), testing::HasSubstr("\"dot\" means something else"));
+}
+
 TEST_F(ArtBakerTest, WhatDoesNotFitOrStandsAloneGetsAnotherPage) {
   const auto square = [](const char* id, int side, const char* more = "") {
     return fmt::format(

@@ -161,7 +161,7 @@ Symbol Sheet::ReadSymbol(xmlNode* element, Scope scope) {
     Fail(element, "the borders of data-slice overlap");
   }
 
-  std::set<std::string> seen;
+  std::map<std::string, xmlNode*> seen;
   std::string definitions;
   AppendReferenced(element, scope, seen, definitions);
   symbol.svg = fmt::format(
@@ -171,14 +171,20 @@ Symbol Sheet::ReadSymbol(xmlNode* element, Scope scope) {
   return symbol;
 }
 
-void Sheet::AppendReferenced(xmlNode* element, Scope scope, std::set<std::string>& seen,
+void Sheet::AppendReferenced(xmlNode* element, Scope scope, std::map<std::string, xmlNode*>& seen,
                              std::string& definitions) {
   for (const std::string& id : References(element)) {
-    if (!seen.insert(id).second) continue;
     const auto owner =
         std::ranges::find_if(scope, [&](const Sheet* sheet) { return sheet->by_id_.contains(id); });
     if (owner == scope.end()) Fail(element, fmt::format("nothing has the id \"{}\"", id));
     xmlNode* referenced = (*owner)->by_id_.at(id);
+    const auto [first, isNew] = seen.emplace(id, referenced);
+    if (first->second != referenced) {
+      Fail(referenced,
+           fmt::format("the id \"{}\" means something else at {}, and one sprite needs both", id,
+                       Where(first->second)));
+    }
+    if (!isNew) continue;
     if (View(referenced->name) != "symbol") {
       definitions += Markup(referenced);
       AppendReferenced(referenced, scope, seen, definitions);

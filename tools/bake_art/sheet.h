@@ -7,7 +7,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,7 +31,8 @@ class Sheet {
  public:
   explicit Sheet(const std::string& file);
 
-  // An id is looked for in this sheet first, then in each of `lenders`.
+  // An id is looked for in this sheet first, then in each of `lenders`. It may be that of a
+  // whole symbol.
   std::vector<Symbol> Symbols(std::span<const Sheet* const> lenders) const;
 
   // Two sheets that lend to everyone must not both define an id.
@@ -43,7 +43,7 @@ class Sheet {
 
   void Index(xmlNode* element);
   static Symbol ReadSymbol(xmlNode* element, Scope scope);
-  static void AppendReferenced(xmlNode* element, Scope scope, std::set<std::string>& seen,
+  static void AppendReferenced(xmlNode* element, Scope scope, std::map<std::string, xmlNode*>& seen,
                                std::string& definitions);
 
   std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document_{nullptr, xmlFreeDoc};

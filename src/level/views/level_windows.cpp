@@ -31,8 +31,8 @@ GameObject& AddCall(GameObject& band, std::string name, const char* ready, const
       kit::Label(call, "Ready", {-112, 0}, {330, 130}, kit::Outlined(84), ready).gameObject(),
       0.1f);
   GameObject& last = kit::PopIn(kit::Group(call, "Last", {176, 0}).SetRotation(7), 0.5f);
-  kit::Rays(last, {}, 420);
-  kit::Label(last, "Go", {}, {260, 170}, kit::Outlined(120, Rgb(0x7a1d10), kit::kGold), go);
+  kit::Rays(last, {}, 420, Rgb(0xffc8f0, 0.7f));
+  kit::Label(last, "Go", {}, {260, 170}, kit::Outlined(120, kit::kInk, kit::kGold), go);
   return call;
 }
 

@@ -22,7 +22,8 @@ void BuildBoosterToggle(GameObject& toggle) {
   item.countBadge = Sprite("Kit/round_pink");
   item.buyBadge = Sprite("Kit/round_green");
   item.SkillNumBG = kit::Icon(button, "SkillNumBG", "", kBadge, 56).gameObject();
-  item.SkillNumText = kit::Label(item.SkillNumBG, "SkillNumText", {}, {40, 40}, kit::Outlined(26));
+  item.SkillNumText =
+      kit::Label(item.SkillNumBG, "SkillNumText", {}, {40, 40}, kit::Plain(30, kWhite));
   item.Select =
       kit::PopIn(kit::Badge(button, "Select", kit::Green, kBadge, 46).WithIcon("Icon/check"));
   item.UnSkillRemark = kit::Group(button, "UnSkillRemark");
@@ -55,7 +56,7 @@ void BuildPlayWindow(PlayWindow& window) {
   kit::Label(dialog, "Choose", {0, -12}, {440, 40}, kit::Quiet(),
              GameEntry::IsEnglish() ? "Choose boosters" : "选择道具");
 
-  kit::Control play = kit::Button(dialog, "StartBtn", kit::Green, {0, -232});
+  kit::Control play = kit::Button(dialog, "StartBtn", kit::Green, {0, -226});
   window.PlayBtn = kit::Pulse(play, 0.025f);
   window.PlayBtnText = play.Label("PlayBtnText");
   // It does nothing, so it must not look like an offer.

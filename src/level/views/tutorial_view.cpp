@@ -1,5 +1,6 @@
 // The tutorial's overlay, its finger and its popup.
 #include "board/level_manager.h"
+#include "engine/system/device.h"
 #include "framework/views/window_views.h"
 #include "level/game_scene.h"
 #include "level/tutorial/game_guid.h"
@@ -46,16 +47,21 @@ GameObject& MakeArrow(GameObject& piece, GameObject& target, float height) {
   return piece;
 }
 
+const Lesson& SelectedLesson() { return Lesson::Of(LevelManager::Instance().GetNowSelectLevel()); }
+
 // The same four holes serve every lesson.
 Vec2 HoleSize() {
-  const Lesson& lesson = Lesson::Of(LevelManager::Instance().GetNowSelectLevel());
+  const Lesson& lesson = SelectedLesson();
   if (lesson.prop != 0) return {116, 116};
   return lesson.buckets.empty() ? Vec2{224, 224} : Vec2{180, 184};
 }
 
 void AddSpeech(GameGuid& guide) {
   guide.duihuaObj = AddPiece(guide.guidGameObj, "duihuaObj");
-  GameObject& speech = kit::Panel(guide.duihuaObj, "Speech", "Kit/speech", {0, 70}, {600, 136});
+  // Over the board it keeps its distance from the top, so that the lowest rows stay in sight.
+  const bool isOverBoard = SelectedLesson().opening != Lesson::Opening::Swap;
+  const float lift = isOverBoard ? 90 + Screen::CanvasSize().y - 1280 : 0;
+  GameObject& speech = kit::Panel(guide.duihuaObj, "Speech", "Kit/speech", {0, lift}, {600, 136});
   kit::PopIn(speech);
   kit::Bob(kit::Icon(speech, "Elf", "Icon/elf", {-232, 2}, 100).gameObject(), {0, 5});
   guide.duihuaText = kit::Label(speech, "duihuaText", {48, 2}, {450, 108},
@@ -74,7 +80,8 @@ void AddCountersLesson(GameGuid& guide, GameScene& scene, Spotlight& shade) {
 }
 
 GameObject& AddPropPointer(GameObject& button, std::string name) {
-  GameObject& pointer = kit::Icon(button, std::move(name), "Play/arrow", {0, 54}, 44).gameObject();
+  GameObject& pointer =
+      kit::Icon(button, std::move(name), "Play/arrow", {-34, 40}, 44).gameObject().SetRotation(40);
   kit::Bob(pointer, {0, 5}, 0.8f).SetActive(false);
   return pointer;
 }

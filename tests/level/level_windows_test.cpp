@@ -1,0 +1,182 @@
+// The ways into a level and out of it, short of winning.
+#include "framework/core/audio/audio_play_manager.h"
+#include "framework/core/util.h"
+#include "level/around_level.h"
+#include "level/streak/continuous_item_arranger.h"
+
+namespace fp {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LevelWindows : public AroundLevel {
+ protected:
+  void StartWithStreak(int streak, int gold = 0) {
+    RecordManager::SaveRecord("LevelData", "SequenceWinCount", streak);
+    StartAs(30, gold);
+  }
+  static void SetVideosToday(const std::string& counter, int videos) {
+    RecordManager::SaveRecord("UserData", counter + Util::GetNowTime_Day(), videos);
+  }
+};
+
+TEST_F(LevelWindows, TheStartWindowShowsTheLevelAndNeedsALife) {
+  RecordManager::SaveRecord("LevelData", "LevelStar_30", 2);
+  StartAs(30);
+  Press("Level30/node");
+  EXPECT_EQ(TextOf("LevelNumberText"), "Level 30");
+  EXPECT_TRUE(Sees("Hollow/Star2"));
+  EXPECT_FALSE(Sees("Hollow/Star3"));
+  Press("SkillSelectItem0/SkillButton");
+  Press("CloseButton");
+  EXPECT_FALSE(User().PlaySkillUse1);
+
+  User().DelLoveCount(5);
+  OpenPlayWindow(30);
+  Press("StartBtn");
+  EXPECT_EQ(Windows().back(), "BuyLoveUIWindow");
+  EXPECT_TRUE(IsOpen("PlayWindow"));
+  EXPECT_EQ(Scene(), "MainScene");
+}
+
+TEST_F(LevelWindows, APayerIsOfferedThreeVideosADay) {
+  StartAs(30);
+  RecordManager::SaveRecord("UserData", "UserIsPay", 1);
+  for (const int videos : {3, 2}) {
+    SetVideosToday("PlayCount", videos);
+    SetVideosToday("BuyMoveVideoCount", videos);
+    Play({.rows = kOneElf});
+    RunOutOfMoves();
+    EXPECT_EQ(Sees("FreeVideoButton"), videos < 3);
+    OpenPlayWindow(30);
+    EXPECT_EQ(Sees("FreePower"), videos < 3);
+  }
+}
+
+TEST_F(LevelWindows, PauseSwitchesTheSoundAndLeadsBackToTheLevel) {
+  StartAs(30);
+  Play({.rows = kOneElf});
+  AudioPlayManager::SetMusicVolume(0.5f);
+  Press("PauseButton");
+  Press("MusicButton");
+  EXPECT_TRUE(Sees("MusicClose"));
+  EXPECT_FALSE(Sees("SoundClose"));
+  EXPECT_EQ(RecordManager::GetFloatRecord("GameSettingData", "MusicVolume", -1), 0);
+  Press("MusicButton");
+  EXPECT_EQ(AudioPlayManager::MusicVolume(), 1);
+
+  Press("QuitButton");
+  EXPECT_FALSE(Sees("mHintText"));
+  Press("CloseButton");
+  Press("RetryButton");
+  EXPECT_EQ(TextOf("SureText"), "Retry");
+  Press("ContinueButton");
+  EXPECT_TRUE(drive::IsReadyToShoot());
+  Press("PauseButton");
+  Press("ResumeButton");
+  EXPECT_TRUE(drive::IsReadyToShoot());
+  EXPECT_EQ(User().GetUserLoveCount(), 4);
+}
+
+TEST_F(LevelWindows, RetryAndQuitCostALifeAndOnANewLevelTheStreak) {
+  StartWithStreak(2);
+  Play({.rows = kOneElf, .number = 30});
+  Press("PauseButton");
+  Press("RetryButton");
+  EXPECT_FALSE(Sees("mHintText"));
+  Press("SureButton");
+  StartSelectedLevel();
+  EXPECT_EQ(User().GetUserLoveCount(), 3);
+  EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 2);
+
+  Play({.rows = kOneElf});
+  Press("PauseButton");
+  Press("QuitButton");
+  EXPECT_TRUE(Sees("mHintText"));
+  Press("SureButton");
+  Do("wait 3");
+  EXPECT_EQ(Scene(), "LevelScene");
+  EXPECT_EQ(User().GetUserLoveCount(), 2);
+  EXPECT_EQ(User().GetPassLevel(), 30);
+  EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 0);
+}
+
+TEST_F(LevelWindows, MovesGetDearerWithEachPurchaseOfAnAttempt) {
+  StartAs(30, 600 + 900 + 1200 + 1500 + 1499);
+  Play({.rows = kOneElf});
+  for (const int price : {600, 900, 1200, 1500}) {
+    const int before = User().GetUserGold();
+    RunOutOfMoves();
+    Press("PlayOnButton");
+    EXPECT_EQ(User().GetUserGold(), before - price);
+    EXPECT_EQ(Level().MoveNum, 8);
+    EXPECT_TRUE(drive::IsReadyToShoot());
+  }
+  for (const FZDownBorder& bucket : Level().Buckets()) EXPECT_TRUE(bucket.IsFull());
+  RunOutOfMoves();
+  Press("PlayOnButton");
+  EXPECT_THAT(Windows(), ElementsAre("BuyBubbleMoveNumWindow", "AdGoldUIWindow"));
+  EXPECT_EQ(User().GetUserGold(), 1499);
+
+  Play({.rows = kOneElf});
+  RunOutOfMoves();
+  EXPECT_EQ(TextOf("GoldText1"), "600");
+}
+
+TEST_F(LevelWindows, AVideoBuysMovesOnceAndDecliningLosesTheLevel) {
+  StartWithStreak(1);
+  Play({.rows = kOneElf});
+  RunOutOfMoves();
+  EXPECT_TRUE(Sees("mHintText"));
+  Do("videos skip");
+  Press("FreeVideoButton");
+  EXPECT_EQ(Level().MoveNum, 0);
+  Do("videos watch");
+  Press("FreeVideoButton");
+  EXPECT_EQ(Level().MoveNum, 7);
+  EXPECT_EQ(Record("UserData", "BuyMoveVideoCount" + Util::GetNowTime_Day()), 1);
+
+  RunOutOfMoves();
+  EXPECT_FALSE(Sees("FreeVideoButton"));
+  EXPECT_EQ(TextOf("GoldText2"), "600");
+  Press("CloseButton2");
+  Do("wait 1.5");
+  TapScreen();
+  EXPECT_THAT(Windows(), IsEmpty()) << "the panel takes no tap yet";
+  Do("wait 1");
+  TapScreen();
+  Do("wait 0.5");
+  EXPECT_EQ(TextOf("LevelNumberText"), "Level 200");
+  Press("CloseButton");
+  Do("wait 3");
+  EXPECT_EQ(Scene(), "LevelScene");
+  EXPECT_EQ(User().GetUserLoveCount(), 4);
+  EXPECT_EQ(Record("LevelData", "LevelStar_200"), 0);
+  EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 0);
+}
+
+TEST_F(LevelWindows, TheStreakPreviewWaitsASecondAWinAndHandsOverToTheWinPanel) {
+  StartWithStreak(2);
+  Play({.rows = kOneElf});
+  Do("open ContinousWinWindow");
+  const ContinuousItemArranger& bar = GameObject::FindComponent<ContinuousItemArranger>();
+  Do("wait 1");
+  EXPECT_NEAR(bar.mProgress->fillAmount, 0.5f, 0.02f);
+  TapScreen();
+  Do("wait 1.1");
+  EXPECT_EQ(bar.mProgress->fillAmount, bar.mProgressAmount[2]);
+  ASSERT_TRUE(IsOpen("ContinousWinWindow"));
+  TapScreen();
+  Do("wait 2");
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_TRUE(Sees("shengliwenzi"));
+
+  ContinuousItemArranger::gSequenceCount = 9;  // more than the bar has steps for
+  Do("open ContinuousPanelWindow");
+  Press("ConfirmButton");
+  EXPECT_THAT(Windows(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace fp
