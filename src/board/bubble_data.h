@@ -65,5 +65,10 @@ inline constexpr int kBomb = 1, kArrow = 2, kColourBall = 3, kCount = 3;
 
 // "A" to "E" for the types 1 to 5.
 inline std::string ColourKey(int type) { return std::string(1, static_cast<char>('A' + type - 1)); }
+// The reverse; 0 for any other key.
+inline int PlainColourOf(std::string_view key) {
+  const int type = key.size() == 1 ? key[0] - 'A' + 1 : 0;
+  return type >= 1 && type <= bubble_type::kColours ? type : 0;
+}
 
 }  // namespace fp

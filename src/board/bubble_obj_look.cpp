@@ -4,6 +4,7 @@
 #include "board/bubble_obj.h"
 #include "board/eff_manager.h"
 #include "board/figures.h"
+#include "board/hues.h"
 #include "engine/math/random.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/game_object_manager.h"
@@ -63,9 +64,6 @@ constexpr Burst kBursts[] = {
     {type::kBomb, "FX/Prop/fx_boom"},
     {type::kColourBall, "FX/Prop/fx_mofa_elf_remove", nullptr, 0.8f},
 };
-
-constexpr Color kSplashColours[type::kColours] = {Rgb(0xf5384f), Rgb(0xffc61a), Rgb(0x2e9bff),
-                                                  Rgb(0x4ccb3c), Rgb(0xb04cf0)};
 
 void Tint(GameObject& effect, Color color) { effect.Get<Renderer>()->color = color; }
 
@@ -189,7 +187,7 @@ void BubbleObj::PlayRemoveEff() {
     GameObject& effect = isShootRemove   ? effects.PlayEff4(*this, firework, kEffectSeconds, false)
                          : isReadyBubble ? effects.PlayRemoveEff(*this, pop)
                                          : *effects.PlayRemoveEff(point, pop);
-    Tint(effect, kSplashColours[bubbleType - 1]);
+    Tint(effect, fx::kBubbleHues[bubbleType - 1].body);
     AudioPlayManager::PlaySFX2D("b_boom");
   }
 }

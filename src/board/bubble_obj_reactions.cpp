@@ -22,13 +22,6 @@ constexpr Point kDyeReach[] = {{0, -2}, {0, 2}, {-2, -1}, {-2, 1}, {2, -1}, {2, 
 
 bool IsThreeShotRunning() { return GameManager::Instance->iSkill4Count != 0; }
 
-int PlainColourOf(const std::string& key) {
-  for (int type = 1; type <= bubble_type::kColours; ++type) {
-    if (key == ColourKey(type)) return type;
-  }
-  return 0;
-}
-
 void Repaint(Point cell, const std::string& colour) {
   const Ref<BubbleObj> bubble = BubbleObj::CheckBox(cell);
   if (bubble && bubble->IsColour() && !bubble->IsElf() && !BubbleObj::IsSkill(bubble) &&
@@ -100,9 +93,8 @@ void BubbleObj::CheckJingXiang() {
 void BubbleObj::BubbleRanse(const BubbleData& shot) {
   const std::string colour =
       PlainColourOf(shot.key) ? shot.key : GameManager::Instance->GetRandomKey();
-  if (const int type = PlainColourOf(colour)) {
-    PlaySkillEff("fx_skill_ranse_remove_" + std::to_string(type), EffManager::kPooledAtCell);
-  }
+  PlaySkillEff("fx_skill_ranse_remove_" + std::to_string(PlainColourOf(colour)),
+               EffManager::kPooledAtCell);
   for (const Point cell : GameManager::GetAround(point)) Repaint(cell, colour);
   for (const Point step : kDyeReach) Repaint({point.X + step.X, point.Y + step.Y}, colour);
   Become(colour);

@@ -20,6 +20,14 @@ constexpr float kCameraStartY = 15;
 // How far the looks of a bubble reach from its centre, in world units.
 constexpr float kBubbleReach = 1.5f;
 
+// The neighbours of a cell of `ring` that lie outside that ring around `centre`.
+std::vector<Point> Beyond(Point cell, const std::vector<Point>& ring, Point centre) {
+  std::vector<Point> outer = GameManager::GetAround(cell);
+  std::erase_if(outer,
+                [&](Point near) { return near == centre || std::ranges::count(ring, near); });
+  return outer;
+}
+
 }  // namespace
 
 void GameManager::InitCamera() {
@@ -117,10 +125,8 @@ void GameManager::GetAnimList(std::vector<Point>& vecPos, const std::vector<Poin
                               Point point) const {
   for (const Point inner : list) {
     if (!BubbleAt(inner)) continue;
-    for (const Point outer : GetAround(inner)) {
-      if (outer != point && BubbleAt(outer) && !std::ranges::count(list, outer)) {
-        vecPos.push_back(outer);
-      }
+    for (const Point outer : Beyond(inner, list, point)) {
+      if (BubbleAt(outer)) vecPos.push_back(outer);
     }
   }
 }
@@ -128,9 +134,7 @@ void GameManager::GetAnimList(std::vector<Point>& vecPos, const std::vector<Poin
 void GameManager::GetAnimList2(std::vector<Point>& vecPos, const std::vector<Point>& list,
                                Point point) {
   for (const Point inner : list) {
-    for (const Point outer : GetAround(inner)) {
-      if (outer != point && !std::ranges::count(list, outer)) vecPos.push_back(outer);
-    }
+    std::ranges::copy(Beyond(inner, list, point), std::back_inserter(vecPos));
   }
 }
 

@@ -84,7 +84,11 @@ void CheckKey(const std::string& key) {
 
 void Check(const LevelFile& level) {
   if (level.gemSpawnChance.empty()) throw InvalidLevel("\"ObjChance\" names no colour");
-  for (const LevelFile::LevelObject& colour : level.gemSpawnChance) CheckKey(colour.key);
+  for (const LevelFile::LevelObject& colour : level.gemSpawnChance) {
+    if (!PlainColourOf(colour.key)) {
+      throw InvalidLevel(fmt::format("\"{}\" in \"ObjChance\" is no plain colour", colour.key));
+    }
+  }
   for (const BubbleData& bubble : level.LTbubble) {
     if (bubble.key != kRandomKey) CheckKey(bubble.key);
     if (!GameManager::IsValidPos(bubble.row, bubble.col)) {

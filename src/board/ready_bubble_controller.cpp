@@ -56,13 +56,13 @@ void ReadyBubbleController::CreateReadyBubble(int slot) {
 }
 
 void ReadyBubbleController::InitReadyBubble() {
-  CreateReadyBubble(1);
-  CreateReadyBubble(2);
+  CreateReadyBubble1();
+  CreateReadyBubble2();
 }
 
 void ReadyBubbleController::InitReadyBubble3(const std::string&) {
   isReadyBubble3 = true;
-  CreateReadyBubble(3);
+  CreateReadyBubble3();
 }
 
 void ReadyBubbleController::FillEmptySlots() {
@@ -94,12 +94,13 @@ Tween ReadyBubbleController::After(float seconds, std::function<void()> action) 
 }
 
 void ReadyBubbleController::CreateNewReadyBubble() {
-  if (!ReadyBubble1 && !ReadyBubble2 && Level().MovesLeft() == 1) return CreateReadyBubble(1);
+  if (!ReadyBubble1 && !ReadyBubble2 && Level().MovesLeft() == 1) return CreateReadyBubble1();
 
   advancing_ = isReadyBubbleChange = true;
   if (ReadyBubble2) Glide(ReadyBubble2, 1, movetime).OnComplete([this] { ReadyMoveEnd1(); });
-  if (ReadyBubble3)
+  if (ReadyBubble3) {
     Glide(ReadyBubble3, 2, movetime + 0.01f).OnComplete([this] { ReadyMoveEnd2(); });
+  }
   advanceTimer_.Kill();
   advanceTimer_ = After(movetime + 0.1f, [this] {
     EndAdvance();
@@ -125,7 +126,7 @@ void ReadyBubbleController::EndAdvance() {
 
 void ReadyBubbleController::CreateNewReadyBubbleSkill(bool s1, bool s2, bool s3, bool s4) {
   ++GameManager::Instance->iSkill4Count;
-  CreateReadyBubble(1);
+  CreateReadyBubble1();
   ReadyBubble1->Become(GameManager::Instance->GetRandomKey());
   ReadyBubble1->SetSkills({s1, s2, s3, s4});
 }

@@ -57,7 +57,11 @@ class ReadyBubbleController : public Component {
   Ref<BubbleObj>& Slot(int slot);
   Vec2 PlaceOf(int slot) const;
   BubbleObj& GetReadyBubble(Vec2 position, std::string key = {});
+  // Leaves a filled slot as it is.
   void CreateReadyBubble(int slot);
+  void CreateReadyBubble1() { CreateReadyBubble(1); }
+  void CreateReadyBubble2() { CreateReadyBubble(2); }
+  void CreateReadyBubble3() { CreateReadyBubble(3); }
   void FillEmptySlots();
   Tween Glide(BubbleObj& bubble, int slot, float seconds);
   Tween After(float seconds, std::function<void()> action);

@@ -33,7 +33,7 @@ void RemoveControl::InitData() {
 std::vector<Point> RemoveControl::findSameBubble(const BubbleObj& shot) {
   std::vector<Point> group;
   int step = 0;
-  for (const std::vector<Point>& ring : FindSameBubbles(Board(), shot.point, shot.bubbleType)) {
+  for (const std::vector<Point>& ring : GetSameBubble(Board(), shot.point, shot.bubbleType)) {
     for (const Point cell : ring) Board().BubbleAt(cell)->SetRemoveIndex(step);
     group.insert(group.end(), ring.begin(), ring.end());
     ++step;

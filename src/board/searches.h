@@ -12,7 +12,7 @@ class GameManager;
 
 // The cells that a bubble of `type` in the cell `from` joins, ring by ring; the first ring is
 // `from`.
-std::vector<std::vector<Point>> FindSameBubbles(const GameManager& board, Point from, int type);
+std::vector<std::vector<Point>> GetSameBubble(const GameManager& board, Point from, int type);
 
 // The bubbles that hang neither from row 0 nor from an anchor once the cells `gone` are empty, row
 // by row.

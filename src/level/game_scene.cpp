@@ -26,6 +26,7 @@
 #include "framework/ui/ui_manager.h"
 #include "level/game_control.h"
 #include "level/streak/continuous_item_arranger.h"
+#include "level/windows/pause_ui_window.h"
 #include "level/windows/ready_go_ui_window.h"
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/host/android_manager.h"
@@ -216,7 +217,7 @@ bool GameScene::HandleTap(Vec2 screenPoint) {
 
 void GameScene::OpenPauseUI() {
   if (!Tutorial::Allows(&Tutorial::usePause)) return;
-  UIManager::OpenUIWindow("PauseUIWindow");
+  UIManager::OpenUIWindow<PauseUIWindow>();
   AndroidManager::Instance().UpLevelData("pause");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/system/log.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/chest_progress.h"
 #include "framework/player/map_data.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
@@ -13,6 +14,7 @@
 #include "level/panels/win_panel_ui.h"
 #include "level/streak/continuous_item_arranger.h"
 #include "level/tutorial/game_guid.h"
+#include "level/windows/buy_bubble_move_num_window.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/tambrel_bridge.h"
@@ -38,8 +40,7 @@ void MoveOnFrom(int level) {
   UserData& user = UserData::Instance();
   if (user.GetPassLevel() < level) {
     user.AddPassLevel();
-    RecordManager::SaveRecord("UserData", "ChestCount",
-                              RecordManager::GetIntRecord("UserData", "ChestCount", 0) + 1);
+    ChestProgress::CountPass();
   }
   LevelManager& levels = LevelManager::Instance();
   levels.SetNowSelectLevel(levels.GetNowSelectLevel() + 1);
@@ -142,7 +143,7 @@ Routine GameScene::CheckGameLose() {
 
 void GameScene::PlayGameLose() {
   Log::Info("   Failure requires purchase steps   ");
-  UIManager::OpenUIWindow("BuyBubbleMoveNumWindow");
+  UIManager::OpenUIWindow<BuyBubbleMoveNumWindow>();
 }
 
 void GameScene::BuyMoveCallBack(int MoveNum) {

@@ -5,10 +5,9 @@
 #include "engine/scene/alarm.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/game_object_manager.h"
-#include "framework/core/util.h"
-#include "framework/startup/game_entry.h"
 #include "level/counter_pulse.h"
 #include "level/game_scene.h"
+#include "level/level_texts.h"
 
 namespace fp {
 namespace {
@@ -63,8 +62,7 @@ void GameScene::ShowMoves() { moveText->text = std::to_string(MoveNum); }
 void GameScene::MoveAni() { PulseCounter(moveText->gameObject(), 1); }
 
 void GameScene::ShowOnly10() {
-  only10Trs->FindChild("Text")->Get<Text>()->text =
-      Util::ReplaceText(GameEntry::GetString("BubbleBuyTipText"));
+  only10Trs->FindChild("Text")->Get<Text>()->text = WindowText("BubbleBuyTipText");
   tween::AnchorMove(only10Trs, {120, -248}, 0.4f);
   tween::AnchorMove(only10Trs, {-300, -248}, 0.4f).Delay(0.7f);
 }

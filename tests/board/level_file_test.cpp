@@ -32,7 +32,7 @@ TEST(LevelFileTest, SaysWhyItIsInvalid) {
       {R"({"Star": {"star2": 1.5}})", "\"star2\" is not an integer"},
       {R"({"bubble": 3})", "\"bubble\" is not an array"},
       {R"({"ObjChance": []})", "names no colour"},
-      {R"({"ObjChance": [{"Key": "Q", "P": 1}]})", "unknown bubble key \"Q\""},
+      {R"({"ObjChance": [{"Key": "AJ", "P": 1}]})", "is no plain colour"},
       {R"({"bubble": [{"key": "ZZ", "x": 0, "y": 0, "s": 0, "i": 0}]})", "unknown bubble key"},
       {R"({"bubble": [{"key": "A", "x": 1, "y": 10, "s": 0, "i": 0}]})", "(1, 10) is off the grid"},
       {R"({"sub": [{"key": "A", "x": 0, "y": 0, "s": 0, "i": 0}]})", "unknown cover key"},

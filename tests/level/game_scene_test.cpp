@@ -132,5 +132,12 @@ TEST_F(InLevel, OutOfMovesItOffersMoreOnceAndThenPlaysOnOrIsLost) {
   EXPECT_THAT(HostCalls(), ::testing::Contains("gameExitLevel"));
 }
 
+TEST_F(InLevel, APickLeftFromAnEarlierStartWindowIsNotSpentUnseen) {
+  Play({{"A"}});
+  UserData::Instance().PlaySkillUse3 = true;
+  Do("open PlayWindow");
+  EXPECT_FALSE(UserData::Instance().PlaySkillUse3);
+}
+
 }  // namespace
 }  // namespace fp

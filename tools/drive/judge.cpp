@@ -70,7 +70,7 @@ float Judge::Worth(const Shot& shot, Point cell) const {
   }
   AddBlast(shot.type, cell, gone);
   if (!hasSkill && shot.type <= type::kColours) {
-    for (const Cells& ring : FindSameBubbles(board_, cell, shot.type)) {
+    for (const Cells& ring : GetSameBubble(board_, cell, shot.type)) {
       gone.insert(gone.end(), ring.begin(), ring.end());
     }
     if (std::ssize(gone) < RemoveControl::kSmallestMatch) gone.clear();

@@ -9,6 +9,10 @@ ChestProgress ChestProgress::Load() {
           .grade = RecordManager::GetIntRecord("UserData", "ChestGrade", 0)};
 }
 
+void ChestProgress::CountPass() {
+  RecordManager::SaveRecord("UserData", "ChestCount", Load().count + 1);
+}
+
 void ChestProgress::Spend() const {
   RecordManager::SaveRecord("UserData", "ChestCount", count - Goal());
   RecordManager::SaveRecord("UserData", "ChestGrade", grade + 1);

@@ -5,6 +5,7 @@ namespace fp {
 
 struct ChestProgress {
   static ChestProgress Load();
+  static void CountPass();
 
   // The passes that this chest costs.
   int Goal() const { return grade == 0 ? 5 : grade == 1 ? 10 : 15; }

@@ -1,6 +1,5 @@
 #include "level/windows/pause_ui_window.h"
 
-#include "framework/core/audio/audio_play_manager.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
@@ -22,23 +21,6 @@ void PauseUIWindow::OnOpen() {
   QuitText->text = WindowText("PauseUI3");
   SoundText->text = WindowText("SetUI1");
   MusicText->text = WindowText("SetUI2");
-  ShowSwitches();
-}
-
-void PauseUIWindow::ShowSwitches() {
-  SoundClose->SetActive(AudioPlayManager::SFXVolume() == 0);
-  MusicClose->SetActive(AudioPlayManager::MusicVolume() == 0);
-}
-
-void PauseUIWindow::OnSoundBtn() {
-  AudioPlayManager::SetSFXVolume(AudioPlayManager::SFXVolume() > 0 ? 0 : 1);
-  AudioPlayManager::SaveVolume();
-  ShowSwitches();
-}
-
-void PauseUIWindow::OnMusicBtn() {
-  AudioPlayManager::SetMusicVolume(AudioPlayManager::MusicVolume() > 0 ? 0 : 1);
-  AudioPlayManager::SaveVolume();
   ShowSwitches();
 }
 

@@ -2,24 +2,21 @@
 #pragma once
 
 #include "framework/ui/ui_window_base.h"
+#include "level/windows/sound_switches.h"
 
 namespace fp {
 
-class PauseUIWindow : public UIWindowBase {
+class PauseUIWindow : public UIWindowBase, public SoundSwitches {
  public:
   void OnOpen() override;
   void OnCloseBtn();
-  void OnSoundBtn();
-  void OnMusicBtn();
+  void OnSoundBtn() { SwitchSound(); }
+  void OnMusicBtn() { SwitchMusic(); }
   void OnResumeBtn();
   void OnRetryBtn();
   void OnQuitBtn();
 
-  Ref<GameObject> SoundClose, MusicClose;  // the marks for "off"
   Ref<Text> SoundText, MusicText, PauseText, ResumeText, RetryText, QuitText;
-
- private:
-  void ShowSwitches();
 };
 
 }  // namespace fp

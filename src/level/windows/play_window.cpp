@@ -60,6 +60,8 @@ void PlayWindow::initUI() {
 }
 
 void PlayWindow::LoadSelectSkill() {
+  // The toggles start unpicked, so no earlier pick may stay behind to be spent unseen.
+  ClearPicks();
   FillWithCopies(PlaySkillList, SkillSelectItem, kBoosters);
   for (int index = 0; index < kBoosters; ++index) {
     PlaySkillList[index]->Get<PlaySkillItem>()->InitSkillItem(index);
@@ -88,10 +90,7 @@ void PlayWindow::InitLanguage() {
                                      "a" + level, levelTypeAndRemarkType::sRemark));
 }
 
-void PlayWindow::ReceviceDaojuChange() {
-  ClearPicks();
-  LoadSelectSkill();
-}
+void PlayWindow::ReceviceDaojuChange() { LoadSelectSkill(); }
 
 void PlayWindow::ReceviceGuidChange() {
   GuidBG->SetActive(false);

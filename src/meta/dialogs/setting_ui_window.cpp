@@ -7,11 +7,6 @@
 #include "platform/host/tambrel_bridge.h"
 
 namespace fp {
-namespace {
-
-float Toggled(float volume) { return volume > 0 ? 0 : 1; }
-
-}  // namespace
 
 void SettingUIWindow::OnOpen() {
   AddOnClickListener("SoundButton", &SettingUIWindow::SoundButton);
@@ -24,29 +19,12 @@ void SettingUIWindow::OnOpen() {
   MusicText->text = WindowText("SetUI2");
   RateText->text = WindowText("SetUI3");
   SupportText->text = WindowText("SetUI4");
-  ShowMarks();
-}
-
-void SettingUIWindow::MusicButton() {
-  AudioPlayManager::SetMusicVolume(Toggled(AudioPlayManager::MusicVolume()));
-  AudioPlayManager::SaveVolume();
-  ShowMarks();
-}
-
-void SettingUIWindow::SoundButton() {
-  AudioPlayManager::SetSFXVolume(Toggled(AudioPlayManager::SFXVolume()));
-  AudioPlayManager::SaveVolume();
-  ShowMarks();
+  ShowSwitches();
 }
 
 void SettingUIWindow::RateButton() {
   AudioPlayManager::PlaySFX2D("button");
   TambrelBridge::THIS().OpenAppPage("flinderpop://rate_app");
-}
-
-void SettingUIWindow::ShowMarks() {
-  MusicClose->SetActive(AudioPlayManager::MusicVolume() == 0);
-  SoundClose->SetActive(AudioPlayManager::SFXVolume() == 0);
 }
 
 std::string SettingUIWindow::MyEscapeURL(const std::string& url) { return UrlEscape(url); }

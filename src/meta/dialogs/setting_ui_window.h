@@ -2,23 +2,22 @@
 #pragma once
 
 #include "framework/ui/ui_window_base.h"
+#include "level/windows/sound_switches.h"
 
 namespace fp {
 
-class SettingUIWindow : public UIWindowBase {
+class SettingUIWindow : public UIWindowBase, public SoundSwitches {
  public:
   void OnOpen() override;
   // A blank becomes "%20", never "+".
   static std::string MyEscapeURL(const std::string& url);
 
-  Ref<GameObject> MusicClose, SoundClose;  // the marks that say "off"
   Ref<Text> TitleText, SoundText, MusicText, RateText, SupportText;
 
  private:
-  void MusicButton();
-  void SoundButton();
+  void MusicButton() { SwitchMusic(); }
+  void SoundButton() { SwitchSound(); }
   void RateButton();
-  void ShowMarks();
 };
 
 }  // namespace fp
