@@ -95,6 +95,17 @@ TEST_F(Drawing, FiltersAndTintsUpToTheEdgeAndNoFurther) {
   }
 }
 
+TEST_F(Drawing, ARowOfButtonsTakesNoMoreDrawCallsThanOne) {
+  const Sprite face = Sprite::White(), label = RedAndBlue();
+  DrawList list;
+  const Painter painter{&list, {}, kWhole};
+  for (float x = 0; x < kSide; x += 40) {
+    for (const Sprite& layer : {face, label, face}) painter.Draw(layer, {{x, 0}, {x + 30, 30}});
+  }
+  ASSERT_EQ(list.Batches().size(), 3u);
+  for (const DrawList::Batch& batch : list.Batches()) EXPECT_EQ(batch.quads.size(), 10u);
+}
+
 TEST_F(Drawing, ADamagedPageIsRefused) {
   const std::string file = TempFolder() + "/0.pam";
   EXPECT_THROW(Picture::ReadPage(file), std::runtime_error);

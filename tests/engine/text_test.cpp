@@ -106,6 +106,19 @@ TEST_F(TextTest, DrawsCapitalsCentredWithTheOutlineAroundThem) {
   EXPECT_LE(Distance(outlined.max, letters.max + 10.f), 1.5f);
 }
 
+TEST_F(TextTest, MovesUnchangedToTheAtlasesNextPage) {
+  AddText("Level 7", {.size = 60});
+  const Picture before = TakeSnapshot();
+  FontFace& face = FontFace::For('W', Font::Latin);
+  const auto pageOf = [&](float size) {
+    return GlyphAtlas::Shared().Get(face, U"W", size, 0).texture.lock();
+  };
+  const auto first = pageOf(200);
+  for (float size = 199; pageOf(size) == first;) size -= 0.25f;
+  EXPECT_TRUE(TakeSnapshot().rgba == before.rgba);
+  EXPECT_NE(pageOf(200), first);
+}
+
 TEST_F(TextTest, LooksTheSameAfterTheAtlasHasStartedAfresh) {
   AddText("Level 7", {.size = 60});
   const Picture before = TakeSnapshot();

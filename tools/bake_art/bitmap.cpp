@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -100,6 +101,8 @@ void Bitmap::Paste(const Bitmap& sprite, int left, int top, int border) {
 }
 
 void Bitmap::WritePam(const std::string& file) const {
+  // A running game may have the old file mapped, and must not see it shrink.
+  std::remove(file.c_str());
   std::ofstream stream(file, std::ios::binary);
   stream << fmt::format(
       "P7\nWIDTH {}\nHEIGHT {}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n", width_,

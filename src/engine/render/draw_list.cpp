@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <bit>
+
 namespace fp {
 namespace {
 
@@ -18,14 +20,17 @@ bool Overlaps(const DrawList::Batch& batch, const Rect& bounds) {
                      [&](const Rect& other) { return other.Overlaps(bounds); });
 }
 
-uint8_t ToByte(float component) {
-  return static_cast<uint8_t>(std::clamp(component, 0.f, 1.f) * 255 + 0.5f);
+uint32_t ToByte(float component) {
+  return static_cast<int>(std::min(std::max(component, 0.f), 1.f) * 255 + 0.5f);
 }
 
 }  // namespace
 
 ColorBytes ToBytes(Color color) {
-  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  // Put together in a register: four bytes stored singly and read back as one stall the processor.
+  static_assert(std::endian::native == std::endian::little);
+  return std::bit_cast<ColorBytes>(ToByte(color.r) | ToByte(color.g) << 8 | ToByte(color.b) << 16 |
+                                   ToByte(color.a) << 24);
 }
 
 void DrawList::Add(const std::shared_ptr<Texture>& texture, Blend blend, const Rect& clip,
@@ -33,11 +38,17 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, Blend blend, const R
   const Rect bounds = BoundsOf(quad);
   if (!bounds.Overlaps(clip)) return;
 
+  const auto suits = [&](const Batch& batch) {
+    return batch.texture == texture && batch.blend == blend && batch.clip == clip;
+  };
+  // The further back it goes, the more of what is drawn over it can join older batches too.
+  size_t earliest = used_ - std::min(used_, kBatchesToLookBack);
+  while (earliest < used_ && !suits(batches_[earliest])) ++earliest;
   Batch* home = nullptr;
-  for (size_t back = 1; back <= std::min(used_, kBatchesToLookBack); ++back) {
-    Batch& batch = batches_[used_ - back];
-    if (batch.texture == texture && batch.blend == blend && batch.clip == clip) home = &batch;
-    if (home || Overlaps(batch, bounds)) break;
+  for (size_t index = used_; index-- > earliest;) {
+    Batch& batch = batches_[index];
+    if (suits(batch)) home = &batch;
+    if (index == earliest || Overlaps(batch, bounds)) break;
   }
   if (!home) {
     if (used_ == batches_.size()) batches_.emplace_back();

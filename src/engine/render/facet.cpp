@@ -16,7 +16,7 @@ int PixelFrom(float position, int least, int most) {
   return whole + (whole < centre);
 }
 
-Vec2 TexelOf(const Vertex& vertex, const Picture& picture) {
+Vec2 TexelOf(const Vertex& vertex, const PictureView& picture) {
   return vertex.uv * Vec2{picture.width, picture.height} - 0.5f;
 }
 
@@ -27,7 +27,7 @@ bool IsParallelogram(const Quad& quad) {
 }
 
 // Masks and grounds are one colour stretched wide, and need no filtering.
-Ink InkOf(const Quad& quad, const Picture& picture, Blend blend) {
+Ink InkOf(const Quad& quad, const PictureView& picture, Blend blend) {
   Rect texels{TexelOf(quad[0], picture), TexelOf(quad[0], picture)};
   for (const Vertex& vertex : quad) {
     texels = texels.Union({TexelOf(vertex, picture), TexelOf(vertex, picture)});
@@ -38,7 +38,7 @@ Ink InkOf(const Quad& quad, const Picture& picture, Blend blend) {
   const int bottom = PixelFrom(texels.max.y + 0.5f, 0, picture.height - 1);
   const auto at = [&](int x, int y) { return &picture.rgba[(y * picture.width + x) * 4]; };
 
-  Ink ink{&picture, quad[0].color, blend};
+  Ink ink{picture, quad[0].color, blend};
   // From the middle, since a sprite's rim is seldom of that colour.
   const uint8_t* middle = at((left + right) / 2, (top + bottom) / 2);
   const bool tooThinToFilter = picture.width < 2 || picture.height < 2;
@@ -47,14 +47,14 @@ Ink InkOf(const Quad& quad, const Picture& picture, Blend blend) {
       if (std::memcmp(at(x, y), middle, 4) != 0) return ink;
     }
   }
-  ink.picture = nullptr;
+  ink.picture = {};
   for (int i = 0; i < 4; ++i) ink.color[i] = (ink.color[i] * middle[i] + 127) / 255;
   return ink;
 }
 
 }  // namespace
 
-void Facet::Cut(const Quad& quad, const Picture& picture, Blend blend, const Rect& clip,
+void Facet::Cut(const Quad& quad, const PictureView& picture, Blend blend, const Rect& clip,
                 std::vector<Facet>& facets) {
   const Ink ink = InkOf(quad, picture, blend);
   if (ink.color[3] == 0) return;
@@ -69,7 +69,7 @@ void Facet::Cut(const Quad& quad, const Picture& picture, Blend blend, const Rec
   add(std::array{quad[0], quad[2], quad[3]});
 }
 
-Facet::Facet(std::span<const Vertex> corners, const Picture& picture, const Ink& ink,
+Facet::Facet(std::span<const Vertex> corners, const PictureView& picture, const Ink& ink,
              const Rect& clip)
     : left_(clip.min.x),
       right_(clip.max.x),

@@ -10,7 +10,7 @@ namespace fp {
 class Facet {
  public:
   // Adds those of a quad. Its positions and `clip` are the frame's pixels, y down.
-  static void Cut(const Quad& quad, const Picture& picture, Blend blend, const Rect& clip,
+  static void Cut(const Quad& quad, const PictureView& picture, Blend blend, const Rect& clip,
                   std::vector<Facet>& facets);
 
   // Its part of the rows from `top` up to `bottom`. A pixel belongs to the facet that covers its
@@ -23,7 +23,8 @@ class Facet {
     float bottom = 0, slope = 0;
   };
 
-  Facet(std::span<const Vertex> corners, const Picture& picture, const Ink& ink, const Rect& clip);
+  Facet(std::span<const Vertex> corners, const PictureView& picture, const Ink& ink,
+        const Rect& clip);
 
   std::array<Edge, 4> edges_{};
   int left_, right_, top_, bottom_;

@@ -1,5 +1,8 @@
 #include "engine/render/glyph_atlas.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <utility>
 
 #include "engine/render/glyph_bitmap.h"
@@ -11,6 +14,34 @@ constexpr int kPageSide = 1024;
 // Beyond these a glyph is drawn magnified. The widest, in pixels, leaves room for an outline.
 constexpr float kLargestEm = 200, kWidestShape = 700;
 constexpr float kSmallestEm = 4, kWidestSpread = 0.5f;
+
+// Cheaper than rasterising the shape again.
+Coverage CoverageOf(const GlyphAtlas::Glyph& glyph, float pixelsPerEm) {
+  const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+  const Vec2 corner = glyph.uv.min * float{kPageSide}, size = glyph.uv.Size() * float{kPageSide};
+  Coverage coverage{whole(size.x), whole(size.y), whole(-glyph.bounds.min.x * pixelsPerEm),
+                    whole(glyph.bounds.max.y * pixelsPerEm)};
+  const auto page = glyph.texture.lock();
+  for (int y = 0; y < coverage.height; ++y) {
+    const uint8_t* row =
+        &page->pixels.rgba[((whole(corner.y) + y) * kPageSide + whole(corner.x)) * 4];
+    for (int x = 0; x < coverage.width; ++x) coverage.alpha.push_back(row[x * 4 + 3]);
+  }
+  return coverage;
+}
+
+// Clear but white, or filtering would darken the glyphs' edges.
+Picture BlankPage() {
+  constexpr size_t kBytes = kPageSide * kPageSide * 4;
+  Picture page{kPageSide, kPageSide};
+  page.rgba.reserve(kBytes);
+  // Asking for the memory in one go is much quicker than touching it piece by piece.
+  const auto address = reinterpret_cast<uintptr_t>(page.rgba.data());
+  ::madvise(page.rgba.data() - address % ::getpagesize(), kBytes, MADV_POPULATE_WRITE);
+  page.rgba.assign(kBytes, 255);
+  for (size_t alpha = 3; alpha < kBytes; alpha += 4) page.rgba[alpha] = 0;
+  return page;
+}
 
 }  // namespace
 
@@ -27,10 +58,22 @@ GlyphAtlas::Glyph GlyphAtlas::Get(FontFace& face, const std::u32string& shape, f
   const float spreadPixels = std::round(std::min(spread, kWidestSpread) * pixelsPerEm * 16) / 16;
 
   Key key{&face, shape, pixelsPerEm, spreadPixels};
-  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-  const Glyph glyph = Pack(RasteriseGrown(face, shape, pixelsPerEm, spreadPixels), pixelsPerEm);
-  glyphs_.emplace(std::move(key), glyph);
-  return glyph;
+  const auto known = glyphs_.find(key);
+  const bool isNew = known == glyphs_.end();
+  if (!isNew && (known->second.bounds.IsEmpty() || !IsStale(known->second))) return known->second;
+  const Glyph glyph = Pack(isNew ? RasteriseGrown(face, shape, pixelsPerEm, spreadPixels)
+                                 : CoverageOf(known->second, pixelsPerEm),
+                           pixelsPerEm);
+  return glyphs_[std::move(key)] = glyph;
+}
+
+// Text that comes from two pages takes a draw call wherever it changes between them. Only half the
+// new page is given to moving, or a screen with more text than a page holds would never settle.
+bool GlyphAtlas::IsStale(const Glyph& glyph) const {
+  if (glyph.texture.expired()) return true;
+  const bool onFullPage =
+      !glyph.texture.owner_before(fullPage_) && !fullPage_.owner_before(glyph.texture);
+  return onFullPage && shelfY_ < kPageSide / 2;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Pack(const Coverage& coverage, float pixelsPerEm) {
@@ -64,11 +107,7 @@ void GlyphAtlas::StartPage() {
     return !fullPage_ || entry.second.texture.lock() != fullPage_;
   });
   shelfX_ = shelfY_ = shelfHeight_ = 0;
-
-  // Clear but white, or filtering would darken the glyphs' edges.
-  std::vector<uint8_t> rgba(kPageSide * kPageSide * 4, 255);
-  for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 0;
-  page_->pixels = {kPageSide, kPageSide, std::move(rgba)};
+  page_->pixels = BlankPage();
 }
 
 }  // namespace fp

@@ -23,6 +23,9 @@ class GlyphAtlas {
   // `spread` is how far the shape is grown on every side, in ems.
   Glyph Get(FontFace& face, const std::u32string& shape, float pixelsPerEm, float spread);
 
+  // It should be asked for again: its page has gone, or it can move to the present one.
+  bool IsStale(const Glyph& glyph) const;
+
  private:
   using Key = std::tuple<FontFace*, std::u32string, float, float>;
 

@@ -4,8 +4,8 @@ namespace fp {
 
 GpuBackend::GpuBackend(SdlPtr<SDL_Renderer> renderer)
     : renderer_(std::move(renderer)), textures_([this](const Texture& texture, Copy& copy) {
-        return texture.file.empty() ? Upload(texture.pixels, copy)
-                                    : Upload(Picture::ReadPage(texture.file), copy);
+        return texture.file.empty() ? Upload(PictureView::Of(texture.pixels), copy)
+                                    : Upload(Page(texture.file).View(), copy);
       }) {}
 
 Vec2 GpuBackend::PixelSize() const {
@@ -25,17 +25,17 @@ void GpuBackend::Present(const DrawList& list, Vec2 origin, Color ground) {
   SDL_RenderPresent(renderer_.get());
 }
 
-size_t GpuBackend::Upload(const Picture& picture, Copy& copy) {
+size_t GpuBackend::Upload(const PictureView& picture, Copy& copy) {
   int width = 0, height = 0;
   if (copy.texture) SDL_QueryTexture(copy.texture.get(), nullptr, nullptr, &width, &height);
   if (width != picture.width || height != picture.height) {
     copy.texture = Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
     SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
-    copy.charge = MemoryCharge(std::ssize(picture.rgba));
+    copy.charge = MemoryCharge(static_cast<int64_t>(picture.Bytes()));
   }
-  Check(SDL_UpdateTexture(copy.texture.get(), nullptr, picture.rgba.data(), picture.width * 4));
-  return picture.rgba.size();
+  Check(SDL_UpdateTexture(copy.texture.get(), nullptr, picture.rgba, picture.width * 4));
+  return picture.Bytes();
 }
 
 void GpuBackend::Draw(const DrawList::Batch& batch, const PixelMapping& mapping) {

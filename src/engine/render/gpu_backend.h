@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/backend.h"
+#include "engine/render/page.h"
 #include "engine/render/texture_cache.h"
 #include "engine/system/memory.h"
 #include "engine/system/sdl.h"
@@ -22,7 +23,7 @@ class GpuBackend : public Backend {
     MemoryCharge charge;
   };
 
-  size_t Upload(const Picture& picture, Copy& copy);
+  size_t Upload(const PictureView& picture, Copy& copy);
   void Draw(const DrawList::Batch& batch, const PixelMapping& mapping);
 
   SdlPtr<SDL_Renderer> renderer_;

@@ -2,8 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
-
+#include "engine/render/page.h"
 #include "engine/system/sdl.h"
 
 namespace fp {
@@ -39,21 +38,9 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
 }
 
 Picture Picture::ReadPage(const std::string& file) {
-  const std::shared_ptr<FILE> stream(std::fopen(file.c_str(), "rb"), [](FILE* opened) {
-    if (opened) std::fclose(opened);
-  });
-  Picture page;
-  const bool hasHeader =
-      stream &&
-      std::fscanf(stream.get(),
-                  "P7 WIDTH %4d HEIGHT %4d DEPTH 4 MAXVAL 255 TUPLTYPE RGB_ALPHA ENDHDR",
-                  &page.width, &page.height) == 2 &&
-      std::fgetc(stream.get()) == '\n' && page.width > 0 && page.height > 0;
-  if (hasHeader) page.rgba.resize(size_t{4} * page.width * page.height);
-  if (!hasHeader || std::fread(page.rgba.data(), page.rgba.size(), 1, stream.get()) != 1) {
-    throw std::runtime_error(file + " is missing or damaged");
-  }
-  return page;
+  const Page page(file);
+  const PictureView& view = page.View();
+  return {view.width, view.height, {view.rgba, view.rgba + view.Bytes()}};
 }
 
 std::string Picture::EncodePng() const {

@@ -13,9 +13,9 @@ constexpr unsigned kMostThreads = 4;
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer()
-    : pages_([](const Texture& texture, Picture& page) {
-        page = Picture::ReadPage(texture.file);
-        return page.rgba.size();
+    : pages_([](const Texture& texture, Page& page) {
+        page = Page(texture.file);
+        return page.View().Bytes();
       }) {}
 
 void SoftwareRenderer::Draw(const DrawList& list, Vec2 origin, Color ground, FrameBuffer& frame) {
@@ -25,15 +25,15 @@ void SoftwareRenderer::Draw(const DrawList& list, Vec2 origin, Color ground, Fra
   for (const DrawList::Batch& batch : list.Batches()) {
     const Rect clip = mapping.Clip(batch.clip);
     if (clip.IsEmpty()) continue;
-    const Picture& picture =
-        batch.texture->file.empty() ? batch.texture->pixels : pages_.Get(batch.texture);
-    if (picture.rgba.empty()) continue;
+    const PictureView picture = batch.texture->file.empty() ? PictureView::Of(batch.texture->pixels)
+                                                            : pages_.Get(batch.texture).View();
+    if (!picture.rgba) continue;
     for (const Quad& quad : batch.quads) {
       Facet::Cut(mapping.Map(quad), picture, batch.blend, clip, facets_);
     }
   }
 
-  const Ink groundInk{nullptr, ToBytes(ground), Blend::Normal};
+  const Ink groundInk{{}, ToBytes(ground), Blend::Normal};
   std::atomic<int> nextBand = 0;
   const auto paintBands = [&] {
     for (int top; (top = nextBand++ * kBandHeight) < frame.Height();) {

@@ -17,7 +17,7 @@ class SoftwareRenderer {
 
  private:
   // The baked pages. Pixels made at run time are read where they are.
-  TextureCache<Picture> pages_;
+  TextureCache<Page> pages_;
   std::vector<Facet> facets_;
 };
 

@@ -113,8 +113,7 @@ struct Neighbours {
 
 template <Blend blend>
 void PaintPicture(const Ink& ink, Vec2 from, Vec2 to, uint32_t* pixels, int count) {
-  const Picture& picture = *ink.picture;
-  const uint8_t* const bytes = picture.rgba.data();
+  const PictureView picture = ink.picture;
   const ptrdiff_t pitch = picture.width * 4;
   const auto [red, green, blue, alpha] = ink.color;
   const Channels tint{Pair(AsFactor<int>(blue), AsFactor<int>(red)),
@@ -124,7 +123,7 @@ void PaintPicture(const Ink& ink, Vec2 from, Vec2 to, uint32_t* pixels, int coun
   const auto paint = [&](int wanted) __attribute__((always_inline)) {
     const auto address = [&](int ahead) {
       ahead = std::min(ahead, wanted - 1);
-      return bytes + y.Texel(ahead) * pitch + x.Texel(ahead) * 4;
+      return picture.rgba + y.Texel(ahead) * pitch + x.Texel(ahead) * 4;
     };
     const std::array texels{address(0), address(1), address(2), address(3)};
     const Neighbours upper(texels, 0), lower(texels, pitch);
@@ -146,8 +145,8 @@ void PaintPicture(const Ink& ink, Vec2 from, Vec2 to, uint32_t* pixels, int coun
 
 template <Blend blend>
 void Paint(const Ink& ink, Vec2 from, Vec2 to, uint32_t* pixels, int count) {
-  ink.picture ? PaintPicture<blend>(ink, from, to, pixels, count)
-              : PaintPlain<blend>(ink.color, pixels, count);
+  ink.picture.rgba ? PaintPicture<blend>(ink, from, to, pixels, count)
+                   : PaintPlain<blend>(ink.color, pixels, count);
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/page.h"
 
 namespace fp {
 
 struct Ink {
-  const Picture* picture;  // at least two pixels each way; null for a plain colour
+  PictureView picture;  // at least two pixels each way; none for a plain colour
   ColorBytes color;
   Blend blend;
 };

@@ -5,6 +5,24 @@
 #include "engine/ui/canvas.h"
 
 namespace fp {
+namespace {
+
+// Items are large, so keys are sorted in their place.
+std::vector<Stage::Item> InDrawingOrder(const std::vector<Stage::Item>& items) {
+  std::vector<std::pair<int64_t, const Stage::Item*>> keys;
+  keys.reserve(items.size());
+  for (const Stage::Item& item : items) {
+    const Placement& placement = item.placement;
+    keys.emplace_back((static_cast<int64_t>(placement.layer) << 32) + placement.order, &item);
+  }
+  std::ranges::stable_sort(keys, {}, [](const auto& key) { return key.first; });
+  std::vector<Stage::Item> sorted;
+  sorted.reserve(items.size());
+  for (const auto& [key, item] : keys) sorted.push_back(*item);
+  return sorted;
+}
+
+}  // namespace
 
 bool Stage::Item::Covers(Vec2 screenPoint) const {
   if (!bounds.Contains(screenPoint)) return false;
@@ -31,17 +49,16 @@ std::vector<Stage::Item> Stage::Gather(const std::vector<GameObject*>& roots) {
   for (GameObject* root : roots) {
     if (root->active_) Gather(*root, world, items);
   }
-  std::ranges::stable_sort(items, {}, [](const Item& item) {
-    return std::pair(item.placement.layer, item.placement.order);
-  });
-  return items;
+  return InDrawingOrder(items);
 }
 
 void Stage::Gather(GameObject& object, Placement placement, std::vector<Item>& items) {
+  if (object.visuals_.empty() && object.children_.empty()) return;
   placement.opacity *= object.opacity;
   for (Visual* visual : object.visuals_) {
     if (visual->IsEnabled()) visual->Adjust(placement);
   }
+  if (placement.clip.IsEmpty()) return;
   const Affine toScreen = placement.worldToScreen * object.ToWorld();
 
   for (Visual* visual : object.visuals_) {

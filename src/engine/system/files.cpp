@@ -54,6 +54,12 @@ class OpenFile {
   int descriptor_;
 };
 
+bool Holds(const std::string& path, std::string_view bytes) {
+  std::error_code absent;
+  return std::filesystem::file_size(path, absent) == bytes.size() &&
+         ::access(path.c_str(), R_OK) == 0 && Read(path) == bytes;
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
@@ -61,6 +67,8 @@ bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0;
 std::string Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
 void Replace(const std::string& path, std::string_view bytes) {
+  // Many saves change nothing, and waiting for the disk holds up the frame.
+  if (Holds(path, bytes)) return;
   const auto folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder);
 

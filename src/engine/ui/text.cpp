@@ -31,7 +31,7 @@ class Coat {
     for (size_t i = 0; i < glyphs_.size(); ++i) {
       const TextLayout::Shape& shape = layout.shapes[i];
       GlyphAtlas::Glyph& glyph = glyphs_[i];
-      if (glyph.texture.expired()) {
+      if (GlyphAtlas::Shared().IsStale(glyph)) {
         glyph = GlyphAtlas::Shared().Get(*shape.face, shape.characters, pixelsPerEm,
                                          shape.face->Thickening() + spread);
       }

@@ -2,12 +2,21 @@
 
 #include <stdexcept>
 
+#include "engine/render/renderer.h"
 #include "framework/core/resource_manager.h"
 #include "framework/core/singleton_component.h"
 #include "framework/core/strings.h"
 #include "framework/core/timer.h"
 
 namespace fp {
+namespace {
+
+// Spares every frame a look at thousands of idle objects.
+class OutOfSight : public Visual {
+  void Adjust(Placement& placement) override { placement.clip = {}; }
+};
+
+}  // namespace
 
 GameObject& GameObjectManager::CreateGameObject(std::string_view gameObjectName,
                                                 Ref<GameObject> parent) {
@@ -128,7 +137,10 @@ void GameObjectManager::CleanPoolByName_New(std::string_view name) {
 }
 
 GameObject& GameObjectManager::PoolParent() {
-  if (!s_poolParent) s_poolParent = CreateKeptObject("ObjectPool");
+  if (!s_poolParent) {
+    s_poolParent = CreateKeptObject("ObjectPool");
+    s_poolParent->Add<OutOfSight>();
+  }
   return *s_poolParent;
 }
 

@@ -15,7 +15,8 @@ constexpr int kOverHud = 112;
 Template::Builder Comet(const char* sprite, float width, Hue hue) {
   return [=](GameObject& root) {
     AddTrail(root, kOverHud, {Wake("Particle/spark", width * 0.4f, {hue.light, hue.body, kWhite})});
-    AddParticles(root, kOverHud, {Halo(width * 2, hue.body)});
+    // Below the rest, so that the glows of many comets share a draw call.
+    AddParticles(root, kOverHud - 1, {Halo(width * 2, hue.body)});
     const Sprite picture(sprite);
     root.AddChild("Picture")
         .SetScale(width / picture->size.x)
