@@ -32,7 +32,7 @@ class TeachingLevels : public Journey {
     std::vector<Match> matches;
     for (const drive::Landing& landing : drive::FindLandings(1)) {
       Match match{landing};
-      for (const auto& ring : FindSameBubbles(GameManager::Instance, landing.cell, colour)) {
+      for (const auto& ring : GetSameBubble(GameManager::Instance, landing.cell, colour)) {
         match.popped.insert(match.popped.end(), ring.begin(), ring.end());
       }
       if (std::ssize(match.popped) >= RemoveControl::kSmallestMatch) matches.push_back(match);
