@@ -106,12 +106,16 @@ float AimFor(Point cell) {
   return landing->degrees;
 }
 
-void Shoot(Session& session, const Call& call, Json&) {
+void Launch(Session& session, const Call& call, Json&) {
   const Point cell{call.Integer(0), call.Integer(1)};
   RunningLevel();
   if (!session.RunUntil(IsReadyToShoot, kLongestPause) || !ShootAt(session, AimFor(cell))) {
     throw std::runtime_error("the level takes no shot now");
   }
+}
+
+void Shoot(Session& session, const Call& call, Json& answer) {
+  Launch(session, call, answer);
   if (!session.RunUntil(IsAtRest, kLongestTurn)) throw std::runtime_error("the turn does not end");
 }
 
@@ -136,6 +140,7 @@ std::vector<Command> LevelCommands() {
       {"level N", "selects level N and changes to the level scene", Level},
       {"board", "tells the state of the level", Board},
       {"shoot ROW COL", "shoots into that cell and runs until all is at rest", Shoot},
+      {"launch ROW COL", "shoots into that cell and returns once the shot has left", Launch},
       {"bot", "plays the level to its end", PlayBot},
       {"frame DT", "sets the length of the frames of taps, shots and the bot", SetFrame},
   };
