@@ -47,7 +47,8 @@ TEST_F(DataTableTest, ReadsHeadersDefaultsAndQuotesAndWritesThemBack) {
 TEST_F(DataTableTest, ABrokenTableNamesItselfAndThePlace) {
   const std::pair<std::string, std::string> kCases[] = {
       {"", "Dont Find ->Items<-"},
-      {"id\tcost\ntype\tMoney\n", "Resolution type Row:1 Column：1"},
+      {"id\tcost\ntype\tMoney\n",
+       "Resolution type Row:1 Column：1 key:->cost<- PropertyName：->type<-"},
       {"id\tcost\r\na\t1\r\nb\r\n", "Parsing the text Row:2 Column：1"},
       {"id\tcost\na\t1\n\na\t2\n", "Parsing the text Row:3 Column：0"},
       {"id\tcost\n\t1\n", "dont have MainKey!"},

@@ -79,6 +79,14 @@ TEST_F(PoolTest, AnObjectDestroyedWhileIdleIsNotHandedOut) {
   EXPECT_NE(Fetch(), spark);
 }
 
+TEST_F(PoolTest, AnEmptyNameIsRefusedEvenWhenSomethingNamelessIsIdle) {
+  const Ref<Spark> spark = Fetch();
+  spark->gameObject().name = "";
+  GameObjectManager::DestroyPoolObject(spark);
+  ExpectError("IsExist_New error : objectName is null!");
+  EXPECT_FALSE(GameObjectManager::IsExist_New(""));
+}
+
 TEST_F(PoolTest, AnAsynchronousCreationMakesANewObjectOrLogsWhyNot) {
   Template::Register("FX/Plain", [](GameObject&) {});
   GameObjectManager::PutPoolObject("FX/Spark");

@@ -108,7 +108,10 @@ void GameObjectManager::DestroyPoolObject(PoolObject& go, float time) {
 }
 
 bool GameObjectManager::IsExist_New(std::string_view objectName) {
-  if (objectName.empty()) Log::Error("IsExist_New error : objectName is null!");
+  if (objectName.empty()) {
+    Log::Error("IsExist_New error : objectName is null!");
+    return false;
+  }
   const auto pool = s_objectPool_new.find(objectName);
   if (pool == s_objectPool_new.end()) return false;
   // An object can be recycled in the frame in which its owner is destroyed.

@@ -42,11 +42,12 @@ class TableReader {
         if (!lines[row_].empty()) ReadLine(SplitCells(lines[row_]));
       }
     } catch (const std::exception& error) {
+      // The key is the column's; the property is the line's first cell.
       const std::string key = column_ < table_.TableKeys.size() ? table_.TableKeys[column_] : "";
       throw std::runtime_error(
           fmt::format("DataTable Analysis Error: Wrong location：{} Row:{} Column：{} key:->{}<- "
                       "PropertyName：->{}<-\n{}",
-                      step_, row_, column_, line_name_, key, error.what()));
+                      step_, row_, column_, key, line_name_, error.what()));
     }
   }
 
