@@ -52,9 +52,11 @@ TEST_F(SamplesTest, TheSampleWindowsLeadToEachOther) {
   Tap(first.GetGameObject("CloseButton"));
   RunFor(1);
   DrawCleanly();
+  EXPECT_EQ(first.windowStatus, UIWindowBase::WindowStatus::Pause);
   Tap(UIManager::GetUI("test2Window")->GetGameObject("CloseButton"));
   RunFor(1);
   EXPECT_THAT(UIManager::ShownWindows(), testing::ElementsAre(&first));
+  EXPECT_EQ(first.windowStatus, UIWindowBase::WindowStatus::Open);
 }
 
 TEST_F(SamplesTest, TheStackSamplesCoverAndUncoverEachOther) {

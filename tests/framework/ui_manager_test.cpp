@@ -1,4 +1,6 @@
+#include "framework/core/game_object_manager.h"
 #include "framework/core/memory_manager.h"
+#include "framework/ui/ui_layer_manager.h"
 #include "framework/ui/ui_system_event.h"
 #include "window_test.h"
 
@@ -155,6 +157,36 @@ TEST_F(UIManagerTest, GameUIWindowsAndUnknownCamerasAreRefused) {
               ThrowsMessage<std::runtime_error>(HasSubstr("does not support GameUI")));
   EXPECT_THAT([] { UIManager::GetCamera("Side"); },
               ThrowsMessage<std::runtime_error>("Dont Find UILayerData by Side"));
+}
+
+TEST_F(UIManagerTest, LaterCamerasStandFurtherBackAndTakeWindowsByKey) {
+  ExpectError("UILayerManager :Camera is null!  key : Side index : 1");
+  Template::Register("Test/Cameras", [](GameObject& root) {
+    const auto entry = [&root](const std::string& key, bool hasCamera) {
+      GameObject& base = root.AddChild(key);
+      base.localZ = 7;
+      const auto layer = [&base](const char* name) { return Ref<GameObject>(base.AddChild(name)); };
+      Ref<Camera> camera;
+      if (hasCamera) camera = base.Add<Camera>(Camera::Role::Interface);
+      return UILayerManager::UICameraData{key,           base,           camera,
+                                          layer("Game"), layer("Fixed"), layer("Normal"),
+                                          layer("Top"),  layer("PopUp")};
+    };
+    root.Add<UILayerManager>().UICameraList = {entry("Main", true), entry("Side", false)};
+  });
+  const UILayerManager& layers =
+      GameObjectManager::CreateGameObject("Test/Cameras").Get<UILayerManager>();
+  const auto& [main, side] = std::tie(layers.UICameraList[0], layers.UICameraList[1]);
+  EXPECT_EQ(main.m_root->localZ, 0);
+  EXPECT_EQ(side.m_root->localZ, -2000);
+
+  ProbeWindow& window = Open("First");
+  const Ref<GameObject> usual = window.gameObject().Parent();
+  layers.SetLayer(window, "Side");
+  EXPECT_EQ(window.gameObject().Parent(), side.m_NormalLayerParent);
+  layers.SetLayer(window);
+  EXPECT_EQ(window.gameObject().Parent(), main.m_NormalLayerParent);
+  EXPECT_NE(usual, main.m_NormalLayerParent);
 }
 
 TEST_F(UIManagerTest, HidingTheOthersKeepsThemOpen) {

@@ -14,12 +14,20 @@ class TestUI : public Component {
 class test1Window : public UIWindowBase {
  public:
   void OnOpen() override;
+  // Each runs the base animation beside itself and ends after the frame.
+  Routine EnterAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
+  Routine PauserAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
+  Routine ExitAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
 };
 
 // Its button closes it.
 class test2Window : public UIWindowBase {
  public:
   void OnOpen() override;
+  // As those of test1Window.
+  Routine EnterAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
+  Routine PauserAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
+  Routine ExitAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
 };
 
 }  // namespace fp

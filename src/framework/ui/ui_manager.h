@@ -23,7 +23,7 @@ class UIManager {
   // Finds the manager's object or makes it from the template "UI/UIManager". Whatever needs it
   // does so by itself.
   static void Init();
-  // Set by a game that hands over its own object with SetUIManager; Init then does nothing.
+  // Nothing sets it, so every Init looks for the object again and finds it by name.
   static inline bool isInit = false;
   static void InitAsync();
   static void SetUIManager(GameObject& manager);
