@@ -88,6 +88,19 @@ TEST_F(Adapter, ThePiggyBankHearsOfEachPurchaseOnceWhateverItsWindowIsDoing) {
   EXPECT_EQ(Listener::heard, 3) << "closing, and cut short";
 }
 
+TEST_F(Adapter, TheLivesProductsGiveLivesWithoutMarkingAPayer) {
+  UserData& user = UserData::Instance();
+  const int lives = user.GetUserLoveCount();
+  Buy(PurchaseKey::Lives5);
+  UIManager::CloseAllUI();
+  EXPECT_EQ(user.GetUserLoveCount(), lives + 5);
+  EXPECT_EQ(user.getLoveInfinite(), 0);
+  Buy(PurchaseKey::Twohourslivs);
+  UIManager::CloseAllUI();
+  EXPECT_EQ(user.getLoveInfinite(), 7200);
+  EXPECT_EQ(Record("UserIsPay"), 0);
+}
+
 TEST_F(Adapter, AGoldShopRowGivesItsGoodsAndAPriceAboveTwoMarksAPayer) {
   std::string table = "heading\nheading\n";
   table += "0,0,$2,14,cheap,0,0,0,100,0,\n1,0,$2.01,15,dear,0,0,0,0,0.5,6_2|junk\n";

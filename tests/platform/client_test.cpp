@@ -240,6 +240,10 @@ TEST_F(Client, TheSecretsReachTheLogByNoRoad) {
     Guarded([&] { system_.NativeSetUserInfo(text); });
   }
   ASSERT_EQ(Environment::token, "SECRET1");
+  system_.NativeSetUserInfo(R"({"fake":false,"environment":{"token":"SECRET1","env":"debug"}})");
+  EXPECT_EQ(LogCount(R"(NativeSetUserInfo{"fake":false,"environment":{"token":"","env":"debug"}})"),
+            1)
+      << "the host's text in its own order, without the secret";
 
   server_.Answer(200, "Cannot GET /bonus_cash/balance?token=SECRET1");
   CashOf(TambrelAppApi::GetCashBalance(), "balance");

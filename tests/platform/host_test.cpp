@@ -19,6 +19,7 @@
 #include "platform/host/language_controller.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/remote_config_controller.h"
+#include "platform/host/tambrel_app_interaction.h"
 #include "platform/host/tambrel_controller.h"
 #include "support/engine_test.h"
 #include "support/scripted_server.h"
@@ -101,6 +102,35 @@ TEST_F(Hosted, OnlyAnIntegerAnswerReplacesASwitchsDefault) {
   TambrelController::GameToggleBanner(1, "map");
   TambrelController::GameToggleMrec(1, "reward");
   EXPECT_THAT(host_.TakeCalls(), ElementsAre(R"(gameToggleMrec {"status":1,"channel":"reward"})"));
+  EXPECT_EQ(LogCount("remote_engine_show_banner is  = > 0"), 1) << "logged though not toggled";
+}
+
+TEST_F(Hosted, HostCallsCarryCompactJsonWithFloatsAsFloats) {
+  const struct {
+    std::function<void()> call;
+    const char* heard;
+  } kCases[] = {
+      {[] { TambrelAppInteraction::GameToggleLuckyBag(1, 0, 0.5f); },
+       R"(gameToggleLuckyBag {"status":1,"rowPercent":0.0,"columnPercent":0.5})"},
+      {[] { TambrelAppInteraction::GameToggleLuckyBag(0, 0.1f, 1); },
+       R"(gameToggleLuckyBag {"status":0,"rowPercent":0.1,"columnPercent":1.0})"},
+      {[] { TambrelAppInteraction::ShowInterstitialAd("click_play_button"); },
+       R"(gameShowInterstitialAd {"channel":"click_play_button"})"},
+      {[] { TambrelAppInteraction::ToggleBanner(0, "game_start_hide"); },
+       R"(gameToggleBanner {"status":0,"channel":"game_start_hide"})"},
+      {[] { TambrelAppInteraction::OpenAppPage(APP_PAGE_TYPE::RATE_APP); },
+       "gameOpenAppPage rate_app"},
+      {[] { TambrelAppInteraction::GameInitCompleted(); }, "gameInitCompleted "},
+  };
+  for (const auto& c : kCases) {
+    c.call();
+    EXPECT_THAT(host_.TakeCalls(), ElementsAre(c.heard));
+  }
+  EXPECT_EQ(LogCount("CallNative_methodNamegameToggleLuckyBag"), 2);
+
+  Device::platform = RuntimePlatform::Editor;
+  for (const auto& c : kCases) c.call();
+  EXPECT_THAT(host_.TakeCalls(), IsEmpty()) << "only on the device";
 }
 
 TEST_F(Hosted, AWinAsksForItsRewardExceptInFakeMode) {

@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::json;
 
 // At any depth. An "environment" of the wrong kind goes too: it may be the object in quotes.
-void BlankSecrets(Json& json) {
+void BlankSecrets(nlohmann::ordered_json& json) {
   if (!json.is_structured()) return;
   for (const auto& [key, value] : json.items()) {
     if (key == "token" || key == "mac" || (key == "environment" && !value.is_object())) value = "";
@@ -70,9 +70,10 @@ void TambrelSystem::GameShowRewardVideoAd(const std::string& channel,
 
 void TambrelSystem::NativeSetUserInfo(const std::string& text) {
   const Json userInfo = ParseObject(text, "The text of NativeSetUserInfo");
-  Json loggable = userInfo;
+  // In the host's own order. It parses, and no deeper than ParseObject allows.
+  auto loggable = nlohmann::ordered_json::parse(text);
   BlankSecrets(loggable);
-  Log::Info("NativeSetUserInfo{}", loggable.dump());
+  Log::Info("NativeSetUserInfo{}", CompactText(loggable));
   TambrelAppEnvironment::SetUserInfo(userInfo);
   RunSlot(_onUserInfoUpdated);
 }
