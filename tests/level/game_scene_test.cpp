@@ -132,6 +132,40 @@ TEST_F(InLevel, OutOfMovesItOffersMoreOnceAndThenPlaysOnOrIsLost) {
   EXPECT_THAT(HostCalls(), ::testing::Contains("gameExitLevel"));
 }
 
+TEST_F(InLevel, TheMovesNeverGoBelowZeroAndTenLeftIsAnnounced) {
+  Play({.rows = {"A B"}, .moves = 2});
+  Level().OperationMove(3, /*isAdd=*/false, GameScene::kShowCount);
+  EXPECT_EQ(Level().MoveNum, 0);
+  EXPECT_EQ(TextOf("moveText"), "0");
+  RunFor(1);
+  EXPECT_EQ(Offers(), 1);
+
+  UIManager::CloseAllUI();
+  Do("calls");
+  Level().OperationMove(10, /*isAdd=*/true, GameScene::kShowGain);
+  EXPECT_EQ(TextOf("moveText"), "+10");
+  RunFor(1);
+  EXPECT_EQ(TextOf("moveText"), "10");
+  EXPECT_EQ(TimesPlayed("b_remain_10_bubbles"), 1);
+}
+
+TEST_F(InLevel, MovesThatComeBackFillTheEmptySlotsOfTheQueue) {
+  Play({.rows = {"B C"}, .moves = 2});
+  Fire("A", {0, 8});
+  ASSERT_EQ(Level().MoveNum, 1);
+  ASSERT_EQ(QueueKeys().size(), 1u);
+  Level().OperationMove(3, /*isAdd=*/true, GameScene::kShowCount);
+  EXPECT_EQ(QueueKeys().size(), 2u);
+}
+
+TEST_F(InLevel, TheLastLevelWonIsCountedAndStaysSelected) {
+  Play({.rows = {"AJ A"}, .moves = 1, .target = 1, .number = 1100});
+  UserData::Instance().SetPassLevel(1099);
+  Fire("A", {1, 0});
+  EXPECT_EQ(UserData::Instance().GetPassLevel(), 1100);
+  EXPECT_EQ(LevelManager::Instance().GetNowSelectLevel(), 1100);
+}
+
 TEST_F(InLevel, APickLeftFromAnEarlierStartWindowIsNotSpentUnseen) {
   Play({{"A"}});
   UserData::Instance().PlaySkillUse3 = true;

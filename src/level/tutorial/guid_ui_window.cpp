@@ -9,10 +9,13 @@
 namespace fp {
 namespace {
 
+constexpr int kFirstLevel = 1;  // the only popup that may have a cashless picture
+
 // Empty when the level has none.
 Sprite PictureOf(int level) {
   const std::string path = "gamescene/guid/guidimg/guide_bubble_level" + std::to_string(level);
-  const Sprite cashless = TambrelAppEnvironment::isFake ? Sprite::Find(path + "_fake") : Sprite();
+  const bool asksForCashless = TambrelAppEnvironment::isFake && level == kFirstLevel;
+  const Sprite cashless = asksForCashless ? Sprite::Find(path + "_fake") : Sprite();
   return cashless ? cashless : Sprite::Find(path);
 }
 
@@ -33,6 +36,7 @@ Routine GuidUIWindow::ExitAnim(UIAnimCallBack l_animComplete, UICallBack l_callB
                                Arguments objs) {
   if (GameGuid::Instance) GameGuid::Instance->CloseWindow();
   co_await UIWindowBase::ExitAnim(l_animComplete, l_callBack, objs);
+  co_await EndOfFrame();
 }
 
 }  // namespace fp
