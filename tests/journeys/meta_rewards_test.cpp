@@ -135,10 +135,21 @@ TEST_F(MapRewards, TheWheelStopsOnThePrizeThatItDrawsAndGrants) {
   Store("LoveCount", 5);
   Store("LotterCount" + today, 1);
   StartOnMap();
-  // The eighth draw of a run takes the one slot that is left: the gold, then the arrow.
-  for (const auto& [slot, others] : {std::pair{1, "0,2,3,4,5,6,7"}, {6, "0,1,2,3,4,5,7"}}) {
+  // The eighth draw of a run takes the one slot that is left: the gold, then the arrow. A player
+  // without lives gets the first prize whatever is drawn.
+  struct Spin {
+    int slot;
+    const char* others;
+    bool outOfLives = false;
+  };
+  for (const auto& [slot, others, outOfLives] :
+       {Spin{1, "0,2,3,4,5,6,7"}, Spin{6, "0,1,2,3,4,5,7"}, Spin{0, "0,2,3,4,5,6,7", true}}) {
     Store("ZhuanpanOldData" + today, std::string(others));
     Do("clock 300");
+    if (outOfLives) {
+      Store("LoveCount", 0);
+      Store("FullLoveTime", Util::GetNowTime() + 9000);
+    }
     Tap("LotterButton");
     Tap("WatchVideo");
     Do("wait 6.5 0.05");

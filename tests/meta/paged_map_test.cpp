@@ -1,6 +1,9 @@
+#include "board/level_manager.h"
+#include "engine/animation/skeleton.h"
 #include "framework/player/map_data.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/kit/kit.h"
+#include "meta/map/paged/btn_manage.h"
 #include "meta/map/paged/level_btn_script.h"
 #include "meta/map/paged/map_manage.h"
 #include "support/engine_test.h"
@@ -44,6 +47,43 @@ TEST_F(PagedMap, OpensOnThePageOfTheNextLevelAndStaysWithinItsChapter) {
   EXPECT_EQ(map.MapImage->sprite.Name(), "map_04");
   EXPECT_EQ(map.MapImage->color, kBlack);
   EXPECT_FALSE(map.goMapNodeGroup->IsActive());
+}
+
+TEST_F(PagedMap, TheNextLevelsButtonKeepsToTheChapterReachedUntilALevelIsPlayed) {
+  UserData::Instance().SetPassLevel(22);
+  MapData& chapters = MapData::Instance();
+  chapters.InitMapData();
+  chapters.iNowMapID = 4;
+  const auto start = [] {
+    GameObject& root = GameObject::Create("Buttons");
+    BtnManage& buttons = root.Add<BtnManage>();
+    buttons.btnCurrentNode = kit::Button(root, "Current", kit::Pink, {});
+    kit::Label(buttons.btnCurrentNode, "Text", {}, {});
+    Step();
+    return Ref<BtnManage>(buttons);
+  };
+
+  const Ref<BtnManage> first = start();
+  EXPECT_EQ(first->iMapIndex, 4);
+  EXPECT_EQ(first->btnCurrentNode->FindChild("Text")->Get<Text>()->text, "23");
+  EXPECT_EQ(start()->iMapIndex, 4) << "entering the map plays no level";
+
+  chapters.bFirstInMap = false;
+  LevelManager::Instance().SetNowSelectLevel(20);
+  EXPECT_EQ(start()->iMapIndex, chapters.GetMapForLevelID(21) - 1);
+  LevelManager::Instance().SetNowSelectLevel(MapData::iMaxLevelID);
+  EXPECT_EQ(start()->iMapIndex, chapters.iMapCount - 1);
+}
+
+TEST_F(PagedMap, ThePictureOnTheGuideRidesOnItsBoneWhereverTheGuideStands) {
+  GameObject& root = GameObject::Create("Map");
+  MapManage& map = root.Add<MapManage>();
+  map.Girl = root.AddChild("Girl", {100, 50});
+  map.Girl->Add<Skeleton>(Rig({{.name = "play_icon", .at = {10, 20}}}));
+  map.GirlImage = root.AddChild("GirlImage");
+  Step();
+  EXPECT_NEAR(map.GirlImage->LocalPosition().x, 110, 0.01f);
+  EXPECT_NEAR(map.GirlImage->LocalPosition().y, 70, 0.01f);
 }
 
 TEST_F(PagedMap, AButtonRevealsOnlyItsEarnedStars) {

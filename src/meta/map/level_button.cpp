@@ -30,10 +30,14 @@ void LevelButtonSprites::Dress(GameObject& button, int level, std::function<void
   }
 }
 
-void OfferLevel(int level) {
-  AudioPlayManager::PlaySFX2D("button");
+void SelectLevel(int level) {
   LevelManager::Instance().SetNowSelectLevel(level);
   UIManager::OpenUIWindow("PlayWindow");
+}
+
+void OfferLevel(int level) {
+  AudioPlayManager::PlaySFX2D("button");
+  SelectLevel(level);
 }
 
 }  // namespace fp

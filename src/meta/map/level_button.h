@@ -19,6 +19,8 @@ struct LevelButtonSprites {
 };
 
 // Selects the level and opens its start window.
+void SelectLevel(int level);
+// The same, with the click's sound.
 void OfferLevel(int level);
 
 }  // namespace fp

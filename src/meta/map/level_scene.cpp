@@ -85,9 +85,8 @@ GameObject& LevelScene::getCurrentLevelObject() const {
   constexpr int kEvery = LevelMapManage::kLevelsPerBox;
   const auto& buttons = LevelMapManage::Instance->lstLevelBt;
   const int level = (UserData::Instance().GetPassLevel() / kEvery + 1) * kEvery;
-  const int index = std::min<int>(level, buttons.size()) - 1;
-  Log::Info("{}", index);
-  return *buttons.at(index);
+  Log::Info("{}", level - 1);
+  return *buttons.at(std::min<int>(level, buttons.size()) - 1);
 }
 
 void LevelScene::GuideFinger(bool isBox) {

@@ -16,9 +16,9 @@ void BtnManage::Start() {
   UserData::Instance().LoadNowPassLevelNumber();
 
   MapData& chapters = MapData::Instance();
-  iMapIndex = std::exchange(chapters.bFirstInMap, false)
+  iMapIndex = chapters.bFirstInMap
                   ? chapters.iNowMapID
-                  : chapters.GetMapForLevelID(std::max(selected + 1, 1)) - 1;
+                  : chapters.GetMapForLevelID(std::min(selected + 1, MapData::iMaxLevelID)) - 1;
   Log::Info("====== iNextLevel:{}", BindCurrentNode());
 }
 

@@ -49,7 +49,7 @@ void MapManage::ShowPage(int page) {
   int level = levelFrom + static_cast<int>(lstBtnNode.size()) * (page - 1);
   for (const Ref<GameObject>& node : lstBtnNode) {
     if (const Ref<Text> number = node->GetInChildren<Text>()) number->text = std::to_string(level);
-    Dress(*node, level, [level] { OfferLevel(level); });
+    Dress(*node, level, [level] { SelectLevel(level); });
     ++level;
   }
   txtPage->text = fmt::format("{}/{}", page, totalPage);

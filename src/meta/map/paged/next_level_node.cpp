@@ -18,8 +18,9 @@ int NextLevelNode::BindCurrentNode() {
 }
 
 void NextLevelNode::Update() {
+  // The picture takes the bone's place in the world as its own local place.
   if (Girl && GirlImage)
-    GirlImage->SetLocalPosition(Girl->Get<Skeleton>()->BoneNow("play_icon").at);
+    GirlImage->SetLocalPosition(Girl->ToWorld() * Girl->Get<Skeleton>()->BoneNow("play_icon").at);
 }
 
 }  // namespace fp
