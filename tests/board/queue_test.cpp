@@ -2,6 +2,7 @@
 #include <map>
 
 #include "board/level_manager.h"
+#include "framework/player/user_data.h"
 #include "journeys/small_level.h"
 #include "level/game_control.h"
 
@@ -131,6 +132,15 @@ TEST_F(Buckets, ScoreAndChargeByLevelAndCombo) {
       EXPECT_FLOAT_EQ(bucket.skillImg->fillAmount, bucket.fzScore / 800);
     }
   }
+}
+
+TEST_F(Buckets, OneThatIsNotFullOffersAChargeAndLeavesTheShotAsItIs) {
+  Play({{"A B"}});
+  Tap(Level().FZ3->skill);
+  EXPECT_EQ(UserData::Instance().BuyMagicType, 3);
+  EXPECT_TRUE(IsOpen("BuyGuangUIWindow"));
+  EXPECT_FALSE(Queue().ReadyBubble1->GetUseSkill());
+  EXPECT_EQ(TimesPlayed("skill_use"), 0);
 }
 
 TEST_F(Buckets, OneWhoseSkillTheShotCarriesKeepsItsCharge) {

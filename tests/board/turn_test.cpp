@@ -7,6 +7,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/system/device.h"
+#include "engine/system/time.h"
 #include "journeys/small_level.h"
 #include "level/game_control.h"
 
@@ -56,6 +57,43 @@ TEST_F(Turn, EndsOnceHoweverManyChecksItHolds) {
       RunFor(3);
       EXPECT_TRUE(At(0, 10).bMenOpen);
     }
+  }
+}
+
+TEST_F(Turn, ItsFallIsCheckedWhenTheCascadeIsOver) {
+  struct Case {
+    const char* name;
+    Strings rows;
+    Point cell;
+    int skill;
+    double gate,
+        check;  // seconds after the landing: where the gate stands, and when the check runs
+  };
+  const Case cases[] = {
+      {"a miss, after the shortest wait", {"B"}, {0, 1}, 0, -0.01, 0.1},
+      {"a group of three", {"A A"}, {0, 2}, 0, 0.14, 0.15},
+      {"a group of twelve, whose cascade is wide",
+       {"A A A A A A A A A A A"},
+       {1, 4},
+       0,
+       0.34,
+       0.35},
+      {"a skill shot", {"B B B"}, {0, 3}, skill::kLightning, 0.74, 0.75},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Play({{each.rows}});
+    Queue().ReadyBubble1->Become("A");
+    if (each.skill) FillAndUse(each.skill);
+    Launch("", each.cell);
+    ASSERT_TRUE(RunUntil([] { return RemoveControl::Instance().isCheckRemove; }));
+    const double landed = Time::Now();
+    EXPECT_NEAR(Board().delayTime - landed, each.gate, 1e-4);
+    // Nothing scrolls on so small a board, so the turn ends with its check.
+    ASSERT_TRUE(RunUntil([] { return !RemoveControl::Instance().isCheckRemove; }));
+    EXPECT_GE(Time::Now() - landed, each.check - 1e-4);
+    EXPECT_LT(Time::Now() - landed, each.check + 2 * kFrame);
+    WaitUntilReady();
   }
 }
 
