@@ -67,6 +67,60 @@ TEST_F(InLevel, TheWitchWorriesOverFewMovesAndNothingEndsHerJoy) {
   EXPECT_EQ(Level().skelet->Current(), "happy");
 }
 
+TEST_F(InLevel, TheWitchNeverCallsOutOnTheThirdOrSixthShotOfARound) {
+  Play({{"A"}});
+  Do("calls");
+  std::array<int, 6> calls{};
+  for (int round = 0; round < 30; ++round) {
+    for (int& call : calls) {
+      Level().vo_role_shoot();
+      RunFor(0.05f);
+      for (const std::string& sound : Do("calls")["sounds"].get<Strings>()) {
+        EXPECT_THAT(sound, ::testing::MatchesRegex("vo_role_shoot[1-4]"));
+        ++call;
+      }
+    }
+  }
+  EXPECT_EQ(calls[2], 0);
+  EXPECT_EQ(calls[5], 0);
+  EXPECT_GT(calls[0], calls[1]);
+  EXPECT_GT(calls[1], 0);
+  EXPECT_GT(calls[3] + calls[4], 0);
+}
+
+TEST_F(InLevel, TheWitchSulksMoreOftenWithEachMissAndAClearForgivesNone) {
+  Play({{"A"}});
+  Level().GirlAni_fault(false);
+  Level().GirlAni_fault(true);
+  Level().GirlAni_fault(false);
+  EXPECT_EQ(Level().iFaultCombo, 2);
+  RunFor(1);
+  TimesPlayed("vo_role_despond");
+  int sulks = 0;
+  for (int miss = 0; miss < 60; ++miss) {
+    Level().GirlAni_fault(false);
+    RunFor(0.6f);
+    sulks += TimesPlayed("vo_role_despond");
+  }
+  EXPECT_GT(sulks, 18) << "half of the misses from the third on";
+  EXPECT_LT(sulks, 42);
+}
+
+TEST_F(InLevel, TheComboBannerComesInFromFiveOn) {
+  Play({{"A"}});
+  const GameObject& banner = Level().comboTrs;
+  const Vec2 rest = banner.AnchoredPosition();
+  Level().ShowCombo(4);
+  RunFor(0.5f);
+  EXPECT_EQ(banner.AnchoredPosition(), rest);
+  Level().ShowCombo(6);
+  RunFor(0.5f);
+  EXPECT_EQ(Level().comboText->text, "6");
+  EXPECT_EQ(banner.AnchoredPosition(), Vec2(-120, 320));
+  RunFor(1);
+  EXPECT_EQ(banner.AnchoredPosition(), Vec2(300, 320));
+}
+
 TEST_F(InLevel, AWinFiresTheMovesLeftAndIsSaved) {
   // One elf too many, and a big one for the win to clear away.
   const Setup setup{

@@ -54,6 +54,21 @@ TEST_F(LevelWindows, APayerIsOfferedThreeVideosADay) {
   }
 }
 
+TEST_F(LevelWindows, TheBannerLeavesAfterASecondAndOnlyThenHandsBackToTheLevel) {
+  StartWithStreak(1);
+  WriteLevel({.rows = kOneElf});
+  Do("level 200");
+  ASSERT_TRUE(RunUntil([&] { return IsOpen("ReadyGoUIWindow"); }));
+  Do("wait 0.5");
+  TapScreen();
+  Do("wait 0.6");
+  EXPECT_TRUE(IsOpen("ReadyGoUIWindow"));
+  EXPECT_FALSE(Level().playPropMagicPower->IsActive()) << "the streak's charge waits for the slide";
+  Do("wait 0.3");
+  EXPECT_FALSE(IsOpen("ReadyGoUIWindow"));
+  EXPECT_TRUE(Level().playPropMagicPower->IsActive());
+}
+
 TEST_F(LevelWindows, PauseSwitchesTheSoundAndLeadsBackToTheLevel) {
   StartAs(30);
   Play({.rows = kOneElf});

@@ -60,8 +60,7 @@ void BuyBubbleMoveNumWindow::CloseButton() {
 
 void BuyBubbleMoveNumWindow::payGoldBubble() {
   if (!GameScene::Instance || !SpendGold(Price())) return;
-  ++UserData::Instance().BuyMoveCount;
-  PlayOn(kMovesForGold);
+  PlayOn(kMovesForGold, UserData::Instance().BuyMoveCount);
 }
 
 void BuyBubbleMoveNumWindow::payAdsBubble() {
@@ -72,12 +71,12 @@ void BuyBubbleMoveNumWindow::WatchVideoBack() {
   if (!GameScene::Instance) return;
   RecordManager::SaveRecord("UserData", kVideoCounter + Util::GetNowTime_Day(),
                             VideosToday(kVideoCounter) + 1);
-  ++GameScene::Instance->iWatchBuyMove;
-  PlayOn(kMovesForVideo);
+  PlayOn(kMovesForVideo, GameScene::Instance->iWatchBuyMove);
 }
 
-void BuyBubbleMoveNumWindow::PlayOn(int moves) {
+void BuyBubbleMoveNumWindow::PlayOn(int moves, int& purchases) {
   GameScene::Instance->BuyMoveCallBack(moves);
+  ++purchases;
   GameScene::Instance->AddFullFZ();
   UIManager::CloseUIWindow(*this);
 }

@@ -28,7 +28,8 @@ class BuyBubbleMoveNumWindow : public UIWindowBase, public StreakWarning, public
  private:
   void InitUI();
   void InitLanguage();
-  void PlayOn(int moves);
+  // Counts the purchase in `purchases` once the moves are in.
+  void PlayOn(int moves, int& purchases);
 };
 
 }  // namespace fp

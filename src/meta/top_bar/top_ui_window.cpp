@@ -61,6 +61,7 @@ void TopUIWindow::OnOpen() {
   BindEntries();
   AddEventListener(GameEventEnum::UIFlushChane, [this] { ReceviceGoldChange(); });
   InitUI();
+  BindCashButtons();
   SetCaptions();
   if (!Account::isFake) TimingObj->GetOrAdd<TAMBREL::Timing>();
   LotteryObj->SetActive(false);

@@ -79,6 +79,8 @@ class TopUIWindow : public UIWindowBase,
   void OnEnable() override;
 
   void BindEntries();
+  // Both buttons open the wallet, whatever was bound to them before.
+  void BindCashButtons();
   void SetCaptions();
   void HideUnavailableEntries();
   void ShowUnlimited(bool unlimited);

@@ -33,6 +33,9 @@ void TopUIWindow::BindEntries() {
       {"Lottery", &TopUIWindow::ClickLottery},    {"Withdraw", &TopUIWindow::ClickWithdraw},
   };
   for (const auto& [name, handler] : kEntries) AddOnClickListener(name, handler);
+}
+
+void TopUIWindow::BindCashButtons() {
   CashInfoBt->onClick.Clear();
   CashInfoBt->onClick.Add([this] { ClickCashInfo(); });
   WithDrawButton->onClick.Clear();
