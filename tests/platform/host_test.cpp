@@ -170,6 +170,14 @@ TEST_F(Hosted, OnlyAWellFormedMessageRunsItsCallback) {
   EXPECT_THAT(host_.TakeCalls(), IsEmpty());
 }
 
+TEST_F(Hosted, AMessageNestedTooDeeplyIsTakenWithoutItsDepths) {
+  ExpectError("no \"environment\" object");
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  Host::SendMessage("TambrelSystem", "NativeSetUserInfo", R"({"mac":"m","extra":)" + deep + "}");
+  Step();
+  EXPECT_EQ(LogCount(R"(NativeSetUserInfo{"mac":"","extra":[[[)"), 1);
+}
+
 TEST_F(Hosted, BoundButtonsNameTheirChannelOrPageAndSwitchesShowTheirFlag) {
   AdmobController::Create();
   GameObject& object = GameObject::Create("Button");

@@ -25,15 +25,24 @@ const Json* Member(const Json& object, const char* key) {
   return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
+template <class AnyJson>
+AnyJson ParseShallowObject(const std::string& text, const char* what) {
+  const auto shallow = [](int depth, typename AnyJson::parse_event_t, AnyJson&) {
+    return depth < kDeepestNesting;
+  };
+  AnyJson parsed = AnyJson::parse(text, shallow, /*allow_exceptions=*/false);
+  if (!parsed.is_object()) throw std::runtime_error(fmt::format("{} is not a JSON object", what));
+  return parsed;
+}
+
 }  // namespace
 
 Json ParseObject(const std::string& text, const char* what) {
-  const auto shallow = [](int depth, Json::parse_event_t, Json&) {
-    return depth < kDeepestNesting;
-  };
-  Json parsed = Json::parse(text, shallow, /*allow_exceptions=*/false);
-  if (!parsed.is_object()) throw std::runtime_error(fmt::format("{} is not a JSON object", what));
-  return parsed;
+  return ParseShallowObject<Json>(text, what);
+}
+
+nlohmann::ordered_json ParseOrderedObject(const std::string& text, const char* what) {
+  return ParseShallowObject<nlohmann::ordered_json>(text, what);
 }
 
 std::optional<bool> BoolField(const Json& object, const char* key) {

@@ -9,8 +9,10 @@
 
 namespace fp {
 
-// Throws unless `text` is a JSON object. `what` names the text in the failure.
+// Throws unless `text` is a JSON object. `what` names the text in the failure. What nests too deep
+// to copy or print safely is left out. The ordered form keeps the sender's order of members.
 nlohmann::json ParseObject(const std::string& text, const char* what);
+nlohmann::ordered_json ParseOrderedObject(const std::string& text, const char* what);
 
 // Each gives nothing for a missing member and throws for one of the wrong kind.
 std::optional<bool> BoolField(const nlohmann::json& object, const char* key);

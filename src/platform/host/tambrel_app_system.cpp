@@ -70,8 +70,8 @@ void TambrelSystem::GameShowRewardVideoAd(const std::string& channel,
 
 void TambrelSystem::NativeSetUserInfo(const std::string& text) {
   const Json userInfo = ParseObject(text, "The text of NativeSetUserInfo");
-  // In the host's own order. It parses, and no deeper than ParseObject allows.
-  auto loggable = nlohmann::ordered_json::parse(text);
+  // In the host's own order.
+  auto loggable = ParseOrderedObject(text, "The text of NativeSetUserInfo");
   BlankSecrets(loggable);
   Log::Info("NativeSetUserInfo{}", CompactText(loggable));
   TambrelAppEnvironment::SetUserInfo(userInfo);
