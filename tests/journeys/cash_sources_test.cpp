@@ -281,6 +281,10 @@ TEST_P(CashByCountry, ThePagesThatNoFlowOpensWork) {
   Press("OpenButton");
   EXPECT_EQ(TakeReward(), 300 * Factor());
   EXPECT_EQ(Ledger(), 300 * Factor());
+  // The platform pays a newcomer once; the popup still tells of the nothing that follows.
+  Press("OpenButton");
+  EXPECT_EQ(TakeReward(), 0);
+  EXPECT_EQ(Ledger(), 300 * Factor());
 }
 
 }  // namespace
