@@ -1,5 +1,6 @@
 // The reward popup, the mystery box, the red envelope and the wallet.
 #include "engine/system/files.h"
+#include "engine/system/time.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "journeys/cash_journey.h"
 #include "platform/host/archive_controller.h"
@@ -98,6 +99,25 @@ TEST_P(CashByCountry, TheRedEnvelopeComesFourTimesAndPaysWhatItShows) {
   EXPECT_EQ(WaitForEnvelope(70, [this] { Do("wait 1 0.25"); }), -1);
   EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::TOTALSHOOTBUBBLECOUNT), 0);
   EXPECT_EQ(Do("board")["moves"], 2);
+}
+
+TEST_F(CashJourney, TheRedEnvelopeWaitsForItsTapAndSkipsTheWindowsThatHavePassed) {
+  StartPastDailyPage();
+  EnterLevel(200);
+  // A few seconds into the level, which the windows count from.
+  const double entered = Time::Now();
+  const auto age = [entered] { return Time::Now() - entered; };
+  const auto shown = [] { return FloatRedEnvelope::Instance->gameObject().Scale() != Vec2{}; };
+  ASSERT_TRUE(RunUntil(shown, 20));
+  while (age() < 130) {
+    Do("wait 1 0.25");
+    ASSERT_TRUE(shown()) << age();
+  }
+  Do(std::string("tap ") + kEnvelope);
+  Do("wait 0.5");
+  EXPECT_GT(TakeReward(), 0);
+  ASSERT_TRUE(RunUntil(shown, 45));
+  EXPECT_THAT(age(), AllOf(Ge(156), Lt(170)));
 }
 
 TEST_P(CashByCountry, TheWalletShowsTheLedgerAndWithdrawsAtTheThreshold) {
@@ -260,6 +280,10 @@ TEST_P(CashByCountry, ThePagesThatNoFlowOpensWork) {
   page.isNewbie = true;
   Press("OpenButton");
   EXPECT_EQ(TakeReward(), 300 * Factor());
+  EXPECT_EQ(Ledger(), 300 * Factor());
+  // The platform pays a newcomer once; the popup still tells of the nothing that follows.
+  Press("OpenButton");
+  EXPECT_EQ(TakeReward(), 0);
   EXPECT_EQ(Ledger(), 300 * Factor());
 }
 

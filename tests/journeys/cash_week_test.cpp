@@ -188,6 +188,20 @@ TEST_F(CashJourney, TheWithdrawClockStaysWithinItsWeek) {
   EXPECT_FALSE(Sees("TimingObj"));
 }
 
+TEST_F(CashJourney, TheTabStripShowsTodaysTab) {
+  StartPastDailyPage();
+  const struct {
+    int day;
+    const char *shown, *hidden;
+  } kCases[] = {{0, "Day 1", "Day 7"}, {6, "Day 7", "Day 1"}};
+  for (const auto& [day, shown, hidden] : kCases) {
+    Do(fmt::format("clock {}", day * kDay));
+    Press("Withdraw");
+    EXPECT_THAT(Texts(), AllOf(Contains(shown), Not(Contains(hidden)))) << day;
+    Press("WithDrawUIWindow/Dialog/CloseButton");
+  }
+}
+
 TEST_F(CashJourney, WithdrawTabsShareOutTheWinsAndLeadToTheMap) {
   StartPastDailyPage();
   Do(fmt::format("clock {}", 2 * kDay));

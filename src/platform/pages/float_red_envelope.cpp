@@ -48,13 +48,15 @@ void FloatRedEnvelope::RandomTime() {
 }
 
 void FloatRedEnvelope::Recursive() {
-  Log::Info("currentRandomTime ==> {} currentTime==> {}", currentRandomTime, currentTime);
-  if (++currentIndex >= std::ssize(randomList)) {
+  const bool used = ++currentIndex >= std::ssize(randomList);
+  if (used) {
     StopTiming = true;
-    return;
+  } else {
+    currentRandomTime = randomList[currentIndex] + Random::Range(0, kWindowSeconds);
   }
-  currentRandomTime = randomList[currentIndex] + Random::Range(0, kWindowSeconds);
-  if (currentTime > currentRandomTime) Recursive();
+  Log::Info("currentRandomTime ==> {} currentTime==> {}", currentRandomTime, currentTime);
+  // A window that has passed while the envelope waited for its tap is skipped.
+  if (!used && currentTime > currentRandomTime) Recursive();
 }
 
 void FloatRedEnvelope::Update() {
