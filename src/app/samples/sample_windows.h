@@ -10,24 +10,24 @@ class TestUI : public Component {
   void Start() override;
 };
 
-// Its button opens test2Window over it.
-class test1Window : public UIWindowBase {
+// Each animation runs the base window's beside itself and ends after the frame.
+class SampleWindow : public UIWindowBase {
  public:
-  void OnOpen() override;
-  // Each runs the base animation beside itself and ends after the frame.
   Routine EnterAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
   Routine PauserAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
   Routine ExitAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
 };
 
-// Its button closes it.
-class test2Window : public UIWindowBase {
+// Its button opens test2Window over it.
+class test1Window : public SampleWindow {
  public:
   void OnOpen() override;
-  // As those of test1Window.
-  Routine EnterAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
-  Routine PauserAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
-  Routine ExitAnim(UIAnimCallBack l_animComplete, UICallBack l_callBack, Arguments objs) override;
+};
+
+// Its button closes it.
+class test2Window : public SampleWindow {
+ public:
+  void OnOpen() override;
 };
 
 }  // namespace fp

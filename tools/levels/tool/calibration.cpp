@@ -16,7 +16,8 @@ constexpr int kFewestShots = 12, kFewestLessonShots = 15;
 constexpr int kNever = 1000;  // the shots that a lost trial needed
 // The share of the bot's wins that stay below two stars, and below three.
 constexpr float kBelowTwoStars = 0.15f, kBelowThreeStars = 0.7f;
-constexpr int kScreeningGames = 5, kMostRounds = 100;
+// A late easy level may take a few hundred rolls before one is neither over too soon nor luck.
+constexpr int kScreeningGames = 5, kMostRounds = 400;
 
 // Ascending.
 std::vector<int> ShotsNeeded(const Games& trials) {
