@@ -18,6 +18,9 @@ constexpr int kNever = 1000;  // the shots that a lost trial needed
 constexpr float kBelowTwoStars = 0.15f, kBelowThreeStars = 0.7f;
 // A late easy level may take a few hundred rolls before one is neither over too soon nor luck.
 constexpr int kScreeningGames = 5, kMostRounds = 400;
+// How far below its win rate a level may come out as shipped, and how many shots it may gain then.
+constexpr float kLeeway = 0.15f;
+constexpr int kMostShotsAdded = 10;
 
 // Ascending.
 std::vector<int> ShotsNeeded(const Games& trials) {
@@ -52,6 +55,25 @@ void Sift(std::vector<Candidate>& candidates, Arena& arena, int games, std::vect
     if (isDull) dull.push_back(candidate.level);
     return isDull;
   });
+}
+
+// The trials have shots to spare, and a level as shipped can still come out harder than they
+// say. Those that the bot wins too seldom as shipped get a shot more, until they are won often
+// enough.
+void Confirm(std::vector<Level*> levels, Arena& arena, int games) {
+  for (int round = 0; round < kMostShotsAdded && !levels.empty(); ++round) {
+    std::vector<Level> shipped;
+    for (const Level* level : levels) shipped.push_back(*level);
+    const std::vector<Games> played = arena.Play(shipped, games, Arena::Mode::AsShipped);
+    std::vector<Level*> hard;
+    for (size_t i = 0; i < levels.size(); ++i) {
+      const float won = static_cast<float>(std::ranges::count_if(played[i], &Game::IsWon));
+      if (won / games >= DemandsOf(levels[i]->number).winRate - kLeeway) continue;
+      ++levels[i]->shots;
+      hard.push_back(levels[i]);
+    }
+    levels = hard;
+  }
 }
 
 }  // namespace
@@ -95,6 +117,7 @@ bool IsWorthPlaying(const Level& level, const Games& trials) {
 void CalibrateAll(std::vector<Level>& levels, const Generator& generator, Arena& arena, int games) {
   std::vector<Level*> open;
   for (Level& level : levels) open.push_back(&level);
+  const std::vector<Level*> all = open;
   for (int round = 1; !open.empty(); ++round) {
     if (round > kMostRounds) {
       throw std::runtime_error(
@@ -115,6 +138,7 @@ void CalibrateAll(std::vector<Level>& levels, const Generator& generator, Arena&
     for (Level* level : dull) *level = generator.Generate(level->number, level->roll);
     open = dull;
   }
+  Confirm(all, arena, games);
 }
 
 }  // namespace fp::levels
