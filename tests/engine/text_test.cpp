@@ -1,7 +1,10 @@
 #include "engine/ui/text.h"
 
+#include <set>
+
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/snapshot.h"
+#include "engine/render/stage.h"
 #include "engine/system/diagnostics.h"
 #include "engine/system/utf8.h"
 #include "engine/ui/canvas.h"
@@ -129,6 +132,33 @@ TEST_F(TextTest, LooksTheSameAfterTheAtlasHasStartedAfresh) {
   }
   ASSERT_TRUE(first.expired());
   EXPECT_TRUE(TakeSnapshot().rgba == before.rgba);
+}
+
+// Once half the new page is taken, glyphs stay where they are unless their text is split.
+TEST_F(TextTest, ATextSplitBetweenTwoPagesMovesWhollyToThePresentOne) {
+  Text& text = AddText("HOH", {.size = 60, .outline = 4});
+  const auto pagesDrawn = [] {
+    TakeSnapshot();
+    DrawList list;
+    Stage::Draw(list);
+    std::set<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches()) pages.insert(batch.texture.get());
+    return pages;
+  };
+  const auto first = pagesDrawn();
+  FontFace& face = FontFace::For('W', Font::Latin);
+  const auto pageOf = [&](float size) {
+    return GlyphAtlas::Shared().Get(face, U"W", size, 0).texture.lock().get();
+  };
+  float size = 200;
+  while (first.contains(pageOf(size))) size -= 0.25f;
+  for (int more = 0; more < 80; ++more) pageOf(size = std::min(size, 100.f) - 0.25f);
+  ASSERT_EQ(pagesDrawn(), first);
+
+  text.text = "HOHX";
+  const auto pages = pagesDrawn();
+  EXPECT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages, first);
 }
 
 }  // namespace

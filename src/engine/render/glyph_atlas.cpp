@@ -51,7 +51,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Get(FontFace& face, const std::u32string& shape, float pixelsPerEm,
-                                  float spread) {
+                                  float spread, bool gather) {
   const float largest = std::min(kLargestEm, kWidestShape / std::max(face.Advance(shape), 1.f));
   // Sizes and spreads that look alike share a picture.
   pixelsPerEm = std::max(std::round(std::min(pixelsPerEm, largest) * 4) / 4, kSmallestEm);
@@ -60,20 +60,32 @@ GlyphAtlas::Glyph GlyphAtlas::Get(FontFace& face, const std::u32string& shape, f
   Key key{&face, shape, pixelsPerEm, spreadPixels};
   const auto known = glyphs_.find(key);
   const bool isNew = known == glyphs_.end();
-  if (!isNew && (known->second.bounds.IsEmpty() || !IsStale(known->second))) return known->second;
-  const Glyph glyph = Pack(isNew ? RasteriseGrown(face, shape, pixelsPerEm, spreadPixels)
-                                 : CoverageOf(known->second, pixelsPerEm),
-                           pixelsPerEm);
+  if (!isNew) {
+    Glyph& glyph = known->second;
+    const bool moves =
+        !glyph.bounds.IsEmpty() && (IsMisplaced(glyph) || (gather && IsOnFullPage(glyph)));
+    if (!moves) {
+      glyph.moves = moves_;
+      return glyph;
+    }
+    // Other texts hold copies of it, which should follow.
+    ++moves_;
+  }
+  Glyph glyph = Pack(isNew ? RasteriseGrown(face, shape, pixelsPerEm, spreadPixels)
+                           : CoverageOf(known->second, pixelsPerEm),
+                     pixelsPerEm);
+  glyph.moves = moves_;
   return glyphs_[std::move(key)] = glyph;
 }
 
-// Text that comes from two pages takes a draw call wherever it changes between them. Only half the
-// new page is given to moving, or a screen with more text than a page holds would never settle.
-bool GlyphAtlas::IsStale(const Glyph& glyph) const {
-  if (glyph.texture.expired()) return true;
-  const bool onFullPage =
-      !glyph.texture.owner_before(fullPage_) && !fullPage_.owner_before(glyph.texture);
-  return onFullPage && shelfY_ < kPageSide / 2;
+bool GlyphAtlas::IsOnFullPage(const Glyph& glyph) const {
+  return !glyph.texture.owner_before(fullPage_) && !fullPage_.owner_before(glyph.texture);
+}
+
+// Only half the new page is given to moving glyphs of their own accord, or a screen with more text
+// than a page holds would never settle.
+bool GlyphAtlas::IsMisplaced(const Glyph& glyph) const {
+  return glyph.texture.expired() || (IsOnFullPage(glyph) && shelfY_ < kPageSide / 2);
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Pack(const Coverage& coverage, float pixelsPerEm) {

@@ -1,5 +1,6 @@
 // White pictures of glyphs, made when first asked for and packed into textures that all texts
-// share. When those are full it starts afresh.
+// share. When those are full it starts afresh, and glyphs move to the new page as they are asked
+// for again.
 #pragma once
 
 #include <map>
@@ -15,20 +16,27 @@ class GlyphAtlas {
   struct Glyph {
     std::weak_ptr<Texture> texture;  // gone some time after the atlas has started afresh
     Rect uv;
-    Rect bounds;  // in ems around the pen; empty for a blank
+    Rect bounds;    // in ems around the pen; empty for a blank
+    int moves = 0;  // how many glyphs had moved when this copy was made
   };
 
   static GlyphAtlas& Shared();
 
-  // `spread` is how far the shape is grown on every side, in ems.
-  Glyph Get(FontFace& face, const std::u32string& shape, float pixelsPerEm, float spread);
+  // `spread` is how far the shape is grown on every side, in ems. `gather` moves it from the full
+  // page to the present one whatever room is left there: a text drawn from two pages takes a draw
+  // call wherever it changes between them, so it moves as a whole.
+  Glyph Get(FontFace& face, const std::u32string& shape, float pixelsPerEm, float spread,
+            bool gather = false);
 
-  // It should be asked for again: its page has gone, or it can move to the present one.
-  bool IsStale(const Glyph& glyph) const;
+  // It should be asked for again: its page has gone, it can move to the present one, or it may
+  // have moved there since this copy was made.
+  bool IsStale(const Glyph& glyph) const { return glyph.moves != moves_ || IsMisplaced(glyph); }
+  bool IsOnFullPage(const Glyph& glyph) const;
 
  private:
   using Key = std::tuple<FontFace*, std::u32string, float, float>;
 
+  bool IsMisplaced(const Glyph& glyph) const;
   Glyph Pack(const Coverage& coverage, float pixelsPerEm);
   void StartPage();
 
@@ -36,6 +44,7 @@ class GlyphAtlas {
   // The full page is kept a little longer, so that texts on screen need not all be made again.
   std::shared_ptr<Texture> page_, fullPage_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  int moves_ = 0;
 };
 
 }  // namespace fp

@@ -1,4 +1,5 @@
-// A renderer's copies of textures: made when first drawn, dropped when no longer used.
+// A renderer's copies of textures: made when first drawn, dropped when no longer used. Idleness is
+// told by the engine's clock, not by frames drawn, which may be few while the game runs on.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/system/log.h"
+#include "engine/system/time.h"
 
 namespace fp {
 
@@ -21,9 +23,14 @@ class TextureCache {
   // Drops what has long been idle. What `list` draws stays until the next frame begins.
   void BeginFrame(const DrawList& list) {
     ++frame_;
-    for (const DrawList::Batch& batch : list.Batches()) entries_[batch.texture].lastFrame = frame_;
-    std::erase_if(entries_, [this](const auto& entry) {
-      return entry.first.expired() || frame_ - entry.second.lastFrame > kIdleFrames;
+    const double now = Time::UnscaledNow();
+    for (const DrawList::Batch& batch : list.Batches()) {
+      Entry& entry = entries_[batch.texture];
+      entry.lastFrame = frame_;
+      entry.lastDrawnAt = now;
+    }
+    std::erase_if(entries_, [now](const auto& entry) {
+      return entry.first.expired() || now - entry.second.lastDrawnAt > kIdleSeconds;
     });
   }
 
@@ -43,13 +50,14 @@ class TextureCache {
  private:
   // What the present frame draws may exceed the budget; nothing else does.
   static constexpr size_t kBudgetBytes = 64 << 20;
-  static constexpr uint64_t kIdleFrames = 60 * 60;
+  static constexpr double kIdleSeconds = 60;
 
   struct Entry {
     Copy copy;
     size_t bytes = 0;
     int revision = -1;
     uint64_t lastFrame = 0;
+    double lastDrawnAt = 0;  // engine seconds
   };
 
   void KeepWithinBudget() {

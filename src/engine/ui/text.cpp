@@ -23,21 +23,39 @@ class Coat {
  public:
   void Forget() { glyphs_.clear(); }
 
-  // `spread` is in ems. `snap` puts every pen on a whole pixel, which keeps the edges crisp.
-  template <class ColorOf>
-  void Paint(const Painter& painter, const TextLayout& layout, float pixelsPerEm, float spread,
-             bool snap, ColorOf colorOf) {
+  // Asks the atlas again for the pictures it should. `spread` is in ems.
+  void Refresh(const TextLayout& layout, float pixelsPerEm, float spread, bool gather) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
     glyphs_.resize(layout.shapes.size());
     for (size_t i = 0; i < glyphs_.size(); ++i) {
-      const TextLayout::Shape& shape = layout.shapes[i];
       GlyphAtlas::Glyph& glyph = glyphs_[i];
-      if (GlyphAtlas::Shared().IsStale(glyph)) {
-        glyph = GlyphAtlas::Shared().Get(*shape.face, shape.characters, pixelsPerEm,
-                                         shape.face->Thickening() + spread);
+      if (atlas.IsStale(glyph) || (gather && atlas.IsOnFullPage(glyph))) {
+        const TextLayout::Shape& shape = layout.shapes[i];
+        glyph = atlas.Get(*shape.face, shape.characters, pixelsPerEm,
+                          shape.face->Thickening() + spread, gather);
       }
+    }
+  }
+
+  // Sets the first when one of its pictures is on the atlas's full page, the second when one is on
+  // the present page.
+  void NotePages(bool& onFullPage, bool& onPresentPage) const {
+    for (const GlyphAtlas::Glyph& glyph : glyphs_) {
+      if (!glyph.bounds.IsEmpty()) {
+        (GlyphAtlas::Shared().IsOnFullPage(glyph) ? onFullPage : onPresentPage) = true;
+      }
+    }
+  }
+
+  // `snap` puts every pen on a whole pixel, which keeps the edges crisp.
+  template <class ColorOf>
+  void Paint(const Painter& painter, const TextLayout& layout, bool snap, ColorOf colorOf) const {
+    for (size_t i = 0; i < glyphs_.size(); ++i) {
+      const GlyphAtlas::Glyph& glyph = glyphs_[i];
       const auto texture = glyph.texture.lock();
       if (!texture) continue;
 
+      const TextLayout::Shape& shape = layout.shapes[i];
       Painter atPen = painter.Within({{layout.size, 0}, {0, layout.size}, shape.pen});
       if (snap) {
         const float density = painter.list->density;
@@ -129,18 +147,29 @@ void Text::Paint(const Painter& painter) {
     cache.letters.Forget();
   }
 
+  // A text whose pictures come from two pages of the atlas moves them all to the present one.
+  const bool outlined = style.shadow != 0 || style.outline > 0;
+  const auto refresh = [&](bool gather) {
+    if (outlined) cache.outline.Refresh(layout, pixelsPerEm, style.outline / style.size, gather);
+    cache.letters.Refresh(layout, pixelsPerEm, 0, gather);
+  };
+  refresh(false);
+  bool onFullPage = false, onPresentPage = false;
+  cache.outline.NotePages(onFullPage, onPresentPage);
+  cache.letters.NotePages(onFullPage, onPresentPage);
+  if (onFullPage && onPresentPage) refresh(true);
+
   // The outline and the shadow shrink with the letters. They fade faster than the letters, or they
   // would show through them and turn a fading text dark.
   const Color outlineColor = style.outlineColor * kWhite.WithAlpha(painter.tint.a);
   const auto paintOutline = [&](const Painter& with) {
-    cache.outline.Paint(with, layout, pixelsPerEm, style.outline / style.size, atRest,
-                        [&](const auto&) { return outlineColor; });
+    cache.outline.Paint(with, layout, atRest, [&](const auto&) { return outlineColor; });
   };
   if (style.shadow != 0) {
     paintOutline(painter.Within(Affine::From({0, -style.shadow * layout.size / style.size})));
   }
   if (style.outline > 0) paintOutline(painter);
-  cache.letters.Paint(painter, layout, pixelsPerEm, 0, atRest,
+  cache.letters.Paint(painter, layout, atRest,
                       [&](const auto& shape) { return shape.color.value_or(style.color); });
 }
 
