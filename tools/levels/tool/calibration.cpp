@@ -18,8 +18,9 @@ constexpr int kNever = 1000;  // the shots that a lost trial needed
 constexpr float kBelowTwoStars = 0.15f, kBelowThreeStars = 0.7f;
 // A late easy level may take a few hundred rolls before one is neither over too soon nor luck.
 constexpr int kScreeningGames = 5, kMostRounds = 400;
-// How far below its win rate a level may come out as shipped, and how many shots it may gain then.
-constexpr float kLeeway = 0.15f;
+// How far below its win rate a level may come out as shipped, how seldom it may be won at all, and
+// how many shots it may gain to meet both.
+constexpr float kLeeway = 0.15f, kFewestWins = 0.45f;
 constexpr int kMostShotsAdded = 10;
 
 // Ascending.
@@ -68,7 +69,8 @@ void Confirm(std::vector<Level*> levels, Arena& arena, int games) {
     std::vector<Level*> hard;
     for (size_t i = 0; i < levels.size(); ++i) {
       const float won = static_cast<float>(std::ranges::count_if(played[i], &Game::IsWon));
-      if (won / games >= DemandsOf(levels[i]->number).winRate - kLeeway) continue;
+      const float enough = std::max(DemandsOf(levels[i]->number).winRate - kLeeway, kFewestWins);
+      if (won / games >= enough) continue;
       ++levels[i]->shots;
       hard.push_back(levels[i]);
     }
