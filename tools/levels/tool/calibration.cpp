@@ -21,7 +21,7 @@ constexpr int kScreeningGames = 5, kMostRounds = 400;
 // How far below its win rate a level may come out as shipped, how seldom it may be won at all, and
 // how many shots it may gain to meet both.
 constexpr float kLeeway = 0.15f, kFewestWins = 0.45f;
-constexpr int kMostShotsAdded = 10;
+constexpr int kMostShotsAdded = 10, kSecondLook = 60;
 
 // Ascending.
 std::vector<int> ShotsNeeded(const Games& trials) {
@@ -61,6 +61,10 @@ void Sift(std::vector<Candidate>& candidates, Arena& arena, int games, std::vect
 // The trials have shots to spare, and a level as shipped can still come out harder than they
 // say. Those that the bot wins too seldom as shipped get a shot more, until they are won often
 // enough.
+float ShareWon(const Games& games) {
+  return static_cast<float>(std::ranges::count_if(games, &Game::IsWon)) / std::ssize(games);
+}
+
 void Confirm(std::vector<Level*> levels, Arena& arena, int games) {
   for (int round = 0; round < kMostShotsAdded && !levels.empty(); ++round) {
     std::vector<Level> shipped;
@@ -68,9 +72,16 @@ void Confirm(std::vector<Level*> levels, Arena& arena, int games) {
     const std::vector<Games> played = arena.Play(shipped, games, Arena::Mode::AsShipped);
     std::vector<Level*> hard;
     for (size_t i = 0; i < levels.size(); ++i) {
-      const float won = static_cast<float>(std::ranges::count_if(played[i], &Game::IsWon));
       const float enough = std::max(DemandsOf(levels[i]->number).winRate - kLeeway, kFewestWins);
-      if (won / games >= enough) continue;
+      float won = ShareWon(played[i]);
+      // A few games can flatter a level, so one that only just passes is looked at again.
+      if (won >= enough && won < enough + kLeeway) {
+        Games all = played[i];
+        std::ranges::copy(arena.Play({shipped[i]}, kSecondLook, Arena::Mode::AsShipped)[0],
+                          std::back_inserter(all));
+        won = ShareWon(all);
+      }
+      if (won >= enough) continue;
       ++levels[i]->shots;
       hard.push_back(levels[i]);
     }
