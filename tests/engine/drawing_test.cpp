@@ -126,6 +126,38 @@ TEST_F(Drawing, ClipsAndAdds) {
   EXPECT_EQ(PixelAt(picture, 99, 50), 0xff0000u);
 }
 
+// Opaque white on the left and half clear on the right, so that both halves are filtered.
+Sprite HalfClear() {
+  Picture picture{8, 8};
+  for (int i = 0; i < picture.width * picture.height; ++i) {
+    const uint8_t alpha = i % picture.width < picture.width / 2 ? 255 : 128;
+    picture.rgba.insert(picture.rgba.end(), {255, 255, 255, alpha});
+  }
+  return Sprite::FromPicture("HalfClear", picture);
+}
+
+TEST_F(Drawing, NormalAndAdditiveQuadsShareADrawCallAndKeepTheirOrder) {
+  const Sprite sprite = HalfClear();
+  const auto paint = [&](Painter painter) {
+    painter.Draw(sprite, kWhole, Rgb(0xff0000));
+    painter.blend = Blend::Additive;
+    painter.Draw(sprite, kWhole, Rgb(0x0000ff));
+    painter.blend = Blend::Normal;
+    painter.Draw(sprite, kWhole, Rgb(0x00ff00));
+  };
+  DrawList list;
+  paint({&list, {}, kWhole});
+  EXPECT_EQ(list.Batches().size(), 1u);
+
+  const Picture picture = Painted(paint);
+  EXPECT_EQ(PixelAt(picture, 50, 200), 0x00ff00u);
+  // Red at half, blue added at half, then green over it at half.
+  const uint32_t right = PixelAt(picture, 350, 200);
+  EXPECT_NEAR(right >> 16, 64, 3);
+  EXPECT_NEAR(right >> 8 & 0xff, 128, 3);
+  EXPECT_NEAR(right & 0xff, 64, 3);
+}
+
 TEST_F(Drawing, PicturesSurvivePngAndBrokenOnesAreRefused) {
   const Picture picture{2, 1, {1, 2, 3, 4, 250, 251, 252, 253}};
   const std::string png = picture.EncodePng();

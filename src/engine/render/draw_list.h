@@ -15,10 +15,13 @@ enum class Blend { Normal, Additive };
 
 using ColorBytes = std::array<uint8_t, 4>;  // red, green, blue, alpha
 ColorBytes ToBytes(Color color);
+// With red, green and blue already multiplied by alpha. An additive colour has no alpha left, so
+// that it covers nothing: one way of blending does both, and their quads can share a draw call.
+ColorBytes ToPremultipliedBytes(Color color, Blend blend);
 
 struct Vertex {
-  Vec2 position;  // y up
-  ColorBytes color;
+  Vec2 position;     // y up
+  ColorBytes color;  // premultiplied
   Vec2 uv;
 };
 
@@ -27,10 +30,9 @@ using Quad = std::array<Vertex, 4>;
 
 class DrawList {
  public:
-  // One draw call.
+  // One draw call. Textures are drawn as if their colours were premultiplied by alpha.
   struct Batch {
     std::shared_ptr<Texture> texture;
-    Blend blend;
     Rect clip;
     std::vector<Quad> quads;
     std::vector<Rect> quadBounds;
@@ -39,8 +41,7 @@ class DrawList {
 
   void Clear() { used_ = 0; }
   // Joins the latest batch of its kind unless that would put it under something it overlaps.
-  void Add(const std::shared_ptr<Texture>& texture, Blend blend, const Rect& clip,
-           const Quad& quad);
+  void Add(const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad);
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
 
   // Pixels of the final picture to a screen pixel, so that text can be rasterised to match.
