@@ -106,6 +106,21 @@ TEST_F(Drawing, ARowOfButtonsTakesNoMoreDrawCallsThanOne) {
   for (const DrawList::Batch& batch : list.Batches()) EXPECT_EQ(batch.quads.size(), 10u);
 }
 
+TEST_F(Drawing, AClearedListLetsGoOfItsTextures) {
+  DrawList list;
+  std::weak_ptr<const Texture> texture;
+  {
+    const Sprite sprite = RedAndBlue();
+    texture = sprite->texture;
+    const Painter painter{&list, {}, kWhole};
+    painter.Draw(Sprite::White(), kWhole);
+    painter.Draw(sprite, kWhole);
+  }
+  list.Clear();
+  Painter{&list, {}, kWhole}.Draw(Sprite::White(), kWhole);
+  EXPECT_TRUE(texture.expired());
+}
+
 TEST_F(Drawing, ADamagedPageIsRefused) {
   const std::string file = TempFolder() + "/0.pam";
   EXPECT_THROW(Picture::ReadPage(file), std::runtime_error);

@@ -41,6 +41,11 @@ ColorBytes ToBytes(Color color) {
                                    ToByte(color.a) << 24);
 }
 
+void DrawList::Clear() {
+  for (size_t index = 0; index < used_; ++index) batches_[index].texture.reset();
+  used_ = 0;
+}
+
 void DrawList::Add(const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad) {
   const Rect bounds = BoundsOf(quad);
   if (!bounds.Overlaps(clip)) return;

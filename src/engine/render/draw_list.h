@@ -39,7 +39,7 @@ class DrawList {
     Rect bounds;
   };
 
-  void Clear() { used_ = 0; }
+  void Clear();
   // Joins the latest batch of its kind unless that would put it under something it overlaps.
   void Add(const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad);
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
@@ -48,7 +48,9 @@ class DrawList {
   float density = 1;
 
  private:
-  std::vector<Batch> batches_;  // those beyond `used_` only keep their memory
+  // Those beyond `used_` only keep the memory of their quads, and hold on to no texture, which may
+  // be a large one that is no longer drawn.
+  std::vector<Batch> batches_;
   size_t used_ = 0;
 };
 
