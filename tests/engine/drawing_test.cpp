@@ -106,6 +106,21 @@ TEST_F(Drawing, ARowOfButtonsTakesNoMoreDrawCallsThanOne) {
   for (const DrawList::Batch& batch : list.Batches()) EXPECT_EQ(batch.quads.size(), 10u);
 }
 
+TEST_F(Drawing, AClearedListLetsGoOfItsTextures) {
+  DrawList list;
+  std::weak_ptr<const Texture> texture;
+  {
+    const Sprite sprite = RedAndBlue();
+    texture = sprite->texture;
+    const Painter painter{&list, {}, kWhole};
+    painter.Draw(Sprite::White(), kWhole);
+    painter.Draw(sprite, kWhole);
+  }
+  list.Clear();
+  Painter{&list, {}, kWhole}.Draw(Sprite::White(), kWhole);
+  EXPECT_TRUE(texture.expired());
+}
+
 TEST_F(Drawing, ADamagedPageIsRefused) {
   const std::string file = TempFolder() + "/0.pam";
   EXPECT_THROW(Picture::ReadPage(file), std::runtime_error);
@@ -124,6 +139,38 @@ TEST_F(Drawing, ClipsAndAdds) {
   EXPECT_EQ(PixelAt(picture, 99, 49), 0xff00ffu);
   EXPECT_EQ(PixelAt(picture, 100, 49), 0xff0000u);
   EXPECT_EQ(PixelAt(picture, 99, 50), 0xff0000u);
+}
+
+// Opaque white on the left and half clear on the right, so that both halves are filtered.
+Sprite HalfClear() {
+  Picture picture{8, 8};
+  for (int i = 0; i < picture.width * picture.height; ++i) {
+    const uint8_t alpha = i % picture.width < picture.width / 2 ? 255 : 128;
+    picture.rgba.insert(picture.rgba.end(), {255, 255, 255, alpha});
+  }
+  return Sprite::FromPicture("HalfClear", picture);
+}
+
+TEST_F(Drawing, NormalAndAdditiveQuadsShareADrawCallAndKeepTheirOrder) {
+  const Sprite sprite = HalfClear();
+  const auto paint = [&](Painter painter) {
+    painter.Draw(sprite, kWhole, Rgb(0xff0000));
+    painter.blend = Blend::Additive;
+    painter.Draw(sprite, kWhole, Rgb(0x0000ff));
+    painter.blend = Blend::Normal;
+    painter.Draw(sprite, kWhole, Rgb(0x00ff00));
+  };
+  DrawList list;
+  paint({&list, {}, kWhole});
+  EXPECT_EQ(list.Batches().size(), 1u);
+
+  const Picture picture = Painted(paint);
+  EXPECT_EQ(PixelAt(picture, 50, 200), 0x00ff00u);
+  // Red at half, blue added at half, then green over it at half.
+  const uint32_t right = PixelAt(picture, 350, 200);
+  EXPECT_NEAR(right >> 16, 64, 3);
+  EXPECT_NEAR(right >> 8 & 0xff, 128, 3);
+  EXPECT_NEAR(right & 0xff, 64, 3);
 }
 
 TEST_F(Drawing, PicturesSurvivePngAndBrokenOnesAreRefused) {

@@ -26,6 +26,14 @@ uint32_t ToByte(float component) {
 
 }  // namespace
 
+ColorBytes ToPremultipliedBytes(Color color, Blend blend) {
+  // Clamped first, as a colour of straight bytes would be.
+  const float alpha = std::min(std::max(color.a, 0.f), 1.f);
+  const auto times = [alpha](float component) { return std::min(component, 1.f) * alpha; };
+  return ToBytes(
+      {times(color.r), times(color.g), times(color.b), blend == Blend::Normal ? alpha : 0});
+}
+
 ColorBytes ToBytes(Color color) {
   // Put together in a register: four bytes stored singly and read back as one stall the processor.
   static_assert(std::endian::native == std::endian::little);
@@ -33,13 +41,17 @@ ColorBytes ToBytes(Color color) {
                                    ToByte(color.a) << 24);
 }
 
-void DrawList::Add(const std::shared_ptr<Texture>& texture, Blend blend, const Rect& clip,
-                   const Quad& quad) {
+void DrawList::Clear() {
+  for (size_t index = 0; index < used_; ++index) batches_[index].texture.reset();
+  used_ = 0;
+}
+
+void DrawList::Add(const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad) {
   const Rect bounds = BoundsOf(quad);
   if (!bounds.Overlaps(clip)) return;
 
   const auto suits = [&](const Batch& batch) {
-    return batch.texture == texture && batch.blend == blend && batch.clip == clip;
+    return batch.texture == texture && batch.clip == clip;
   };
   // The further back it goes, the more of what is drawn over it can join older batches too.
   size_t earliest = used_ - std::min(used_, kBatchesToLookBack);
@@ -54,7 +66,6 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, Blend blend, const R
     if (used_ == batches_.size()) batches_.emplace_back();
     home = &batches_[used_++];
     home->texture = texture;
-    home->blend = blend;
     home->clip = clip;
     home->bounds = bounds;
     home->quads.clear();
@@ -91,11 +102,11 @@ void Painter::Draw(const std::shared_ptr<Texture>& texture, const Rect& uv, cons
 
 void Painter::DrawQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners,
                        const std::array<Vec2, 4>& uvs, Color color) const {
-  const ColorBytes bytes = ToBytes(color * tint);
-  if (bytes[3] == 0) return;
+  const ColorBytes bytes = ToPremultipliedBytes(color * tint, blend);
+  if (bytes == ColorBytes{}) return;
   Quad quad;
   for (size_t i = 0; i < quad.size(); ++i) quad[i] = {toScreen * corners[i], bytes, uvs[i]};
-  list->Add(texture, blend, clip, quad);
+  list->Add(texture, clip, quad);
 }
 
 }  // namespace fp

@@ -15,10 +15,13 @@ enum class Blend { Normal, Additive };
 
 using ColorBytes = std::array<uint8_t, 4>;  // red, green, blue, alpha
 ColorBytes ToBytes(Color color);
+// With red, green and blue already multiplied by alpha. An additive colour has no alpha left, so
+// that it covers nothing: one way of blending does both, and their quads can share a draw call.
+ColorBytes ToPremultipliedBytes(Color color, Blend blend);
 
 struct Vertex {
-  Vec2 position;  // y up
-  ColorBytes color;
+  Vec2 position;     // y up
+  ColorBytes color;  // premultiplied
   Vec2 uv;
 };
 
@@ -27,27 +30,27 @@ using Quad = std::array<Vertex, 4>;
 
 class DrawList {
  public:
-  // One draw call.
+  // One draw call. Textures are drawn as if their colours were premultiplied by alpha.
   struct Batch {
     std::shared_ptr<Texture> texture;
-    Blend blend;
     Rect clip;
     std::vector<Quad> quads;
     std::vector<Rect> quadBounds;
     Rect bounds;
   };
 
-  void Clear() { used_ = 0; }
+  void Clear();
   // Joins the latest batch of its kind unless that would put it under something it overlaps.
-  void Add(const std::shared_ptr<Texture>& texture, Blend blend, const Rect& clip,
-           const Quad& quad);
+  void Add(const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad);
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
 
   // Pixels of the final picture to a screen pixel, so that text can be rasterised to match.
   float density = 1;
 
  private:
-  std::vector<Batch> batches_;  // those beyond `used_` only keep their memory
+  // Those beyond `used_` only keep the memory of their quads, and hold on to no texture, which may
+  // be a large one that is no longer drawn.
+  std::vector<Batch> batches_;
   size_t used_ = 0;
 };
 

@@ -27,7 +27,7 @@ bool IsParallelogram(const Quad& quad) {
 }
 
 // Masks and grounds are one colour stretched wide, and need no filtering.
-Ink InkOf(const Quad& quad, const PictureView& picture, Blend blend) {
+Ink InkOf(const Quad& quad, const PictureView& picture) {
   Rect texels{TexelOf(quad[0], picture), TexelOf(quad[0], picture)};
   for (const Vertex& vertex : quad) {
     texels = texels.Union({TexelOf(vertex, picture), TexelOf(vertex, picture)});
@@ -38,7 +38,7 @@ Ink InkOf(const Quad& quad, const PictureView& picture, Blend blend) {
   const int bottom = PixelFrom(texels.max.y + 0.5f, 0, picture.height - 1);
   const auto at = [&](int x, int y) { return &picture.rgba[(y * picture.width + x) * 4]; };
 
-  Ink ink{picture, quad[0].color, blend};
+  Ink ink{picture, quad[0].color};
   // From the middle, since a sprite's rim is seldom of that colour.
   const uint8_t* middle = at((left + right) / 2, (top + bottom) / 2);
   const bool tooThinToFilter = picture.width < 2 || picture.height < 2;
@@ -48,16 +48,18 @@ Ink InkOf(const Quad& quad, const PictureView& picture, Blend blend) {
     }
   }
   ink.picture = {};
-  for (int i = 0; i < 4; ++i) ink.color[i] = (ink.color[i] * middle[i] + 127) / 255;
+  // Premultiplied, as the picture's colours would be.
+  for (int i = 0; i < 3; ++i) ink.color[i] = (ink.color[i] * middle[i] * middle[3] + 32512) / 65025;
+  ink.color[3] = (ink.color[3] * middle[3] + 127) / 255;
   return ink;
 }
 
 }  // namespace
 
-void Facet::Cut(const Quad& quad, const PictureView& picture, Blend blend, const Rect& clip,
+void Facet::Cut(const Quad& quad, const PictureView& picture, const Rect& clip,
                 std::vector<Facet>& facets) {
-  const Ink ink = InkOf(quad, picture, blend);
-  if (ink.color[3] == 0) return;
+  const Ink ink = InkOf(quad, picture);
+  if (ink.color == ColorBytes{}) return;
   const auto add = [&](std::span<const Vertex> corners) {
     const Vec2 first = corners[0].position;
     if (std::abs(Cross(corners[1].position - first, corners[2].position - first)) > 1e-3f) {

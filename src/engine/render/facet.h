@@ -10,7 +10,7 @@ namespace fp {
 class Facet {
  public:
   // Adds those of a quad. Its positions and `clip` are the frame's pixels, y down.
-  static void Cut(const Quad& quad, const PictureView& picture, Blend blend, const Rect& clip,
+  static void Cut(const Quad& quad, const PictureView& picture, const Rect& clip,
                   std::vector<Facet>& facets);
 
   // Its part of the rows from `top` up to `bottom`. A pixel belongs to the facet that covers its

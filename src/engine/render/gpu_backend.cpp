@@ -1,6 +1,15 @@
 #include "engine/render/gpu_backend.h"
 
 namespace fp {
+namespace {
+
+// Premultiplied: what a quad covers is dimmed by its alpha, and its colour is added.
+const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+constexpr size_t kKeptBytes = 4 << 20;
+
+}  // namespace
 
 GpuBackend::GpuBackend(SdlPtr<SDL_Renderer> renderer)
     : renderer_(std::move(renderer)), textures_([this](const Texture& texture, Copy& copy) {
@@ -32,9 +41,20 @@ size_t GpuBackend::Upload(const PictureView& picture, Copy& copy) {
     copy.texture = Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
     SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+    Check(SDL_SetTextureBlendMode(copy.texture.get(), kPremultiplied));
     copy.charge = MemoryCharge(static_cast<int64_t>(picture.Bytes()));
   }
-  Check(SDL_UpdateTexture(copy.texture.get(), nullptr, picture.rgba, picture.width * 4));
+  premultiplied_.resize(picture.Bytes());
+  for (size_t at = 0; at < picture.Bytes(); at += 4) {
+    const int alpha = picture.rgba[at + 3];
+    for (size_t i = 0; i < 3; ++i) {
+      premultiplied_[at + i] = static_cast<uint8_t>((picture.rgba[at + i] * alpha + 127) / 255);
+    }
+    premultiplied_[at + 3] = static_cast<uint8_t>(alpha);
+  }
+  Check(SDL_UpdateTexture(copy.texture.get(), nullptr, premultiplied_.data(), picture.width * 4));
+  // Pages of glyphs change often; larger pictures seldom.
+  if (premultiplied_.size() > kKeptBytes) premultiplied_ = {};
   return picture.Bytes();
 }
 
@@ -47,8 +67,6 @@ void GpuBackend::Draw(const DrawList::Batch& batch, const PixelMapping& mapping)
   const glm::ivec2 corner = clip.min, size = clip.Size();
   const SDL_Rect scissor{corner.x, corner.y, size.x, size.y};
   SDL_RenderSetClipRect(renderer_.get(), &scissor);
-  SDL_SetTextureBlendMode(texture,
-                          batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 
   quads_.clear();
   for (const Quad& quad : batch.quads) quads_.push_back(mapping.Map(quad));

@@ -1,4 +1,4 @@
-// Draws through an SDL renderer: one call for each batch.
+// Draws through an SDL renderer: one call for each batch, with the textures premultiplied by alpha.
 #pragma once
 
 #include "engine/render/backend.h"
@@ -30,6 +30,7 @@ class GpuBackend : public Backend {
   TextureCache<Copy> textures_;
   std::vector<Quad> quads_;  // one batch, in the window's pixels
   std::vector<int> indices_;
+  std::vector<uint8_t> premultiplied_;  // a texture on its way up
 };
 
 }  // namespace fp

@@ -29,11 +29,11 @@ void SoftwareRenderer::Draw(const DrawList& list, Vec2 origin, Color ground, Fra
                                                             : pages_.Get(batch.texture).View();
     if (!picture.rgba) continue;
     for (const Quad& quad : batch.quads) {
-      Facet::Cut(mapping.Map(quad), picture, batch.blend, clip, facets_);
+      Facet::Cut(mapping.Map(quad), picture, clip, facets_);
     }
   }
 
-  const Ink groundInk{{}, ToBytes(ground), Blend::Normal};
+  const Ink groundInk{{}, ToPremultipliedBytes(ground, Blend::Normal)};
   std::atomic<int> nextBand = 0;
   const auto paintBands = [&] {
     for (int top; (top = nextBand++ * kBandHeight) < frame.Height();) {

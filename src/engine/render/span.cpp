@@ -39,36 +39,37 @@ Channels Mix(Channels a, Channels b, Lanes factor) {
   return {Mix(a.blueRed, b.blueRed, factor), Mix(a.greenAlpha, b.greenAlpha, factor)};
 }
 
-Lanes Add(Lanes a, Lanes b, Lanes factor) {
-  const auto sum = SignedLanes(a + (b * factor >> 8)), most = SignedLanes{} + 255;
+// `source`, premultiplied, over `under`, which shows through by what `source` does not cover.
+Lanes Over(Lanes under, Lanes source, Lanes cover) {
+  const auto sum = SignedLanes(((under * (256 - cover) + 128) >> 8) + source);
+  const auto most = SignedLanes{} + 255;
   return Lanes(sum < most ? sum : most);
 }
 
-// Lays `source` over the first `count` of four pixels.
-template <Blend blend>
+// Lays `source`, premultiplied, over the first `count` of four pixels.
 [[gnu::always_inline]] inline void Lay(Channels source, uint32_t* pixels, int count) {
-  Lanes alpha = AsFactor(Twice(Pixels(source.greenAlpha) >> 16));
-  if (count < 4) alpha &= Lanes(SignedLanes{0, 0, 1, 1, 2, 2, 3, 3} < static_cast<int16_t>(count));
+  if (count < 4) {
+    const auto wanted = Lanes(SignedLanes{0, 0, 1, 1, 2, 2, 3, 3} < static_cast<int16_t>(count));
+    source = {source.blueRed & wanted, source.greenAlpha & wanted};
+  }
+  const Lanes cover = AsFactor(Twice(Pixels(source.greenAlpha) >> 16));
   Pixels four;
   std::memcpy(&four, pixels, sizeof four);
   const Channels under = Split(four);
-  const Channels result = blend == Blend::Normal
-                              ? Mix(under, source, alpha)
-                              : Channels{Add(under.blueRed, source.blueRed, alpha),
-                                         Add(under.greenAlpha, source.greenAlpha, alpha)};
+  const Channels result{Over(under.blueRed, source.blueRed, cover),
+                        Over(under.greenAlpha, source.greenAlpha, cover)};
   four = Pixels(result.blueRed | result.greenAlpha << 8);
   std::memcpy(pixels, &four, sizeof four);
 }
 
-template <Blend blend>
 void PaintPlain(ColorBytes color, uint32_t* pixels, int count) {
   const auto [red, green, blue, alpha] = color;
-  if (blend == Blend::Normal && alpha == 255) {
+  if (alpha == 255) {
     const Pixels four = Pixels{} + static_cast<uint32_t>(red << 16 | green << 8 | blue);
     for (; count >= 4; count -= 4, pixels += 4) std::memcpy(pixels, &four, sizeof four);
   }
   const Channels source{Pair(blue, red), Pair(green, alpha)};
-  for (; count > 0; count -= 4, pixels += 4) Lay<blend>(source, pixels, count);
+  for (; count > 0; count -= 4, pixels += 4) Lay(source, pixels, count);
 }
 
 // A way through one axis of a picture, in fixed point.
@@ -111,7 +112,6 @@ struct Neighbours {
   Pixels left, right;
 };
 
-template <Blend blend>
 void PaintPicture(const Ink& ink, Vec2 from, Vec2 to, uint32_t* pixels, int count) {
   const PictureView picture = ink.picture;
   const ptrdiff_t pitch = picture.width * 4;
@@ -136,24 +136,22 @@ void PaintPicture(const Ink& ink, Vec2 from, Vec2 to, uint32_t* pixels, int coun
             Mix(Split(lower.left), Split(lower.right), across), y.fractions >> 8);
     // A picture has red before blue.
     const Lanes blueRed = __builtin_shufflevector(texel.blueRed, Lanes{}, 1, 0, 3, 2, 5, 4, 7, 6);
-    Lay<blend>({blueRed * tint.blueRed >> 8, texel.greenAlpha * tint.greenAlpha >> 8}, pixels,
-               wanted);
+    // Premultiplied: alpha scales the colours, and itself stays.
+    const Pixels alpha = AsFactor(Pixels(texel.greenAlpha) >> 16);
+    const Lanes colours = Twice(alpha), greenAlone = Lanes(alpha | (Pixels{} + (256u << 16)));
+    Lay({(blueRed * colours >> 8) * tint.blueRed >> 8,
+         (texel.greenAlpha * greenAlone >> 8) * tint.greenAlpha >> 8},
+        pixels, wanted);
   };
   for (; count >= 4; count -= 4, pixels += 4, x.Advance(), y.Advance()) paint(4);
   if (count > 0) paint(count);
 }
 
-template <Blend blend>
-void Paint(const Ink& ink, Vec2 from, Vec2 to, uint32_t* pixels, int count) {
-  ink.picture.rgba ? PaintPicture<blend>(ink, from, to, pixels, count)
-                   : PaintPlain<blend>(ink.color, pixels, count);
-}
-
 }  // namespace
 
 void PaintSpan(const Ink& ink, Vec2 from, Vec2 to, uint32_t* pixels, int count) {
-  ink.blend == Blend::Normal ? Paint<Blend::Normal>(ink, from, to, pixels, count)
-                             : Paint<Blend::Additive>(ink, from, to, pixels, count);
+  ink.picture.rgba ? PaintPicture(ink, from, to, pixels, count)
+                   : PaintPlain(ink.color, pixels, count);
 }
 
 }  // namespace fp
