@@ -152,6 +152,28 @@ TEST_F(AudioPlayManagerTest, TheLastMusicAskedForPlaysWhateverFadeItInterrupts) 
   }
 }
 
+TEST_F(AudioPlayManagerTest, MusicThatIsNoLongerWantedNeitherStartsNorStartsAgain) {
+  AudioSource& music = StartTitleMusic();
+  // The level's music is asked for while the title music fades out, and while the map's rises.
+  const struct {
+    float after;
+    std::vector<std::string> played;
+  } cases[] = {{0.2f, {"bg_music_main"}}, {0.6f, {"bg_music_map", "bg_music_main"}}};
+  for (const auto& [after, played] : cases) {
+    SCOPED_TRACE(after);
+    Audio::PlayMusic2D("bg_music_main_1");
+    RunFor(1);
+    played_.clear();
+    Audio::PlayMusic2D("bg_music_map");
+    RunFor(after);
+    Audio::PlayMusic2D("bg_music_main");
+    RunFor(1);
+    EXPECT_EQ(played_, played);
+    EXPECT_EQ(music.Clip()->Name(), "bg_music_main");
+    EXPECT_EQ(music.Volume(), 1);
+  }
+}
+
 TEST_F(AudioPlayManagerTest, MutingDuringAFadeOutEndsIt) {
   AudioSource& music = StartTitleMusic();
   Audio::PlayMusic2D("bg_music_map");

@@ -142,6 +142,19 @@ TEST_F(MapJourney, TheWheelRestsForFiveMinutesAndTheSignInCallsAgainAfterMidnigh
   EXPECT_EQ(map.SignBtnObj->Get<Skeleton>()->Current(), "baidong");
 }
 
+TEST_F(MapJourney, LeavingTheMapAsItsMusicComesInPlaysOnlyTheLevelsMusic) {
+  RecordManager::SaveRecord("UserData", "FirstInGame", 1);
+  // At first the map's music waits for the title music to fade out; a little later it has begun.
+  for (const auto& [frames, mapMusicBegun] : {std::pair{6, false}, {30, true}}) {
+    SCOPED_TRACE(frames);
+    const std::vector<Json> answers =
+        DriveApart({fmt::format("wait {}", frames / 60.0), "calls", "level 5", "wait 3", "calls"});
+    const Strings before = answers[1]["sounds"], after = answers[4]["sounds"];
+    ASSERT_EQ(std::ranges::count(before, "bg_music_map"), mapMusicBegun ? 1 : 0);
+    EXPECT_THAT(after, ::testing::ElementsAre("bg_music_main"));
+  }
+}
+
 TEST_F(MapJourney, TheFingerBringsItsLevelIntoView) {
   StartOnMap(4);
   LevelScene& map = *LevelScene::Instance;

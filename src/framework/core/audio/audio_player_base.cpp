@@ -49,9 +49,10 @@ void AudioPlayerBase::PlayMusicControl(const AudioAssetPtr& au, const std::strin
   const auto playClip = [=](AudioAsset& asset) {
     PlayClip(asset, name, isLoop, volumeScale, delay);
   };
+  // A change to another clip that has not happened yet is called off: that clip is no longer
+  // wanted, and must not start on the way out of its fade.
+  if (VolumeFadeData* fade = FindFade(au)) fade->fadeOutCompleteCallBack = nullptr;
   if (au->assetName == name) {
-    // A change to another clip that has not happened yet is called off.
-    if (VolumeFadeData* fade = FindFade(au)) fade->fadeOutCompleteCallBack = nullptr;
     AddFade(au, VolumeFadeType::FadeIn, fadeTime, delay);
     au->Play();
   } else if (au->PlayState() == AudioPlayState::Playing) {

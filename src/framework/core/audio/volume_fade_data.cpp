@@ -1,5 +1,7 @@
 #include "framework/core/audio/volume_fade_data.h"
 
+#include <utility>
+
 namespace fp {
 
 bool VolumeFadeData::Step(float seconds) {
@@ -32,7 +34,10 @@ bool VolumeFadeData::FadeOut2In(float seconds) {
     case VolumeFadeStateType::FadeOut:
       if (!FadeOut(seconds)) break;
       fadeState = VolumeFadeStateType::Delay;
-      if (fadeOutCompleteCallBack) fadeOutCompleteCallBack(*au);
+      // Taken, so that a fade which replaces this one cannot start the clip a second time.
+      if (const FadeCallBack callBack = std::exchange(fadeOutCompleteCallBack, nullptr)) {
+        callBack(*au);
+      }
       // The callback starts the next clip at full volume, which would be heard as a blip.
       au->SetVolume(0);
       break;
