@@ -178,6 +178,24 @@ TEST_F(MapRewards, TheWheelRepeatsNoSlotInARunOfEightDraws) {
   }
 }
 
+TEST_F(MapRewards, ADamagedListOfTheDaysDrawsStillLetsASpinFinish) {
+  ExpectError("reads without its entry \"x\", which is not a number");
+  const std::string today = Util::GetNowTime_Day(), key = "ZhuanpanOldData" + today;
+  Store("LotterCount" + today, 1);
+  // Seven slots are drawn but for the entry that is not one, which leaves only the gold.
+  Store(key, std::string("0,2,x,3,4,5,6,7"));
+  StartOnMap();
+  Tap("LotterButton");
+  Tap("WatchVideo");
+  Do("wait 6.5 0.05");
+  WaitForRewards();
+  EXPECT_EQ(Gold(), 300);
+  EXPECT_EQ(RecordManager::GetStringRecord("UserData", key, ""), "0,2,3,4,5,6,7,1");
+  EXPECT_EQ(Stored("LotterCount" + today), 2);
+  Tap("CloseButton");
+  EXPECT_FALSE(IsOpen("LotterUIWindow"));
+}
+
 TEST_F(MapRewards, ALivesShopThatWasCleanedAwayHearsNothingMore) {
   StartOnMap();
   for (int opening = 0; opening < 2; ++opening) {

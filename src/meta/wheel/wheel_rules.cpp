@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <random>
 
 #include "engine/math/random.h"
-#include "framework/core/parse_tool.h"
+#include "engine/system/log.h"
 #include "framework/core/record_manager.h"
+#include "framework/core/strings.h"
 #include "framework/core/util.h"
 #include "framework/data/reward_tables.h"
 #include "framework/startup/game_entry.h"
@@ -42,6 +44,26 @@ int PickSlot(const Chances& chances) {
   return slot;
 }
 
+// The slots drawn on that day. An entry that is not a number reads as absent, as a damaged record
+// does, and goes from `record` so that the next draw stores the day's list mended.
+std::vector<int> DrawnSlots(const std::string& key, std::string& record) {
+  std::vector<int> drawn;
+  std::vector<std::string> kept;
+  bool damaged = false;
+  for (const std::string& piece : Split(record, ',')) {
+    if (piece.empty()) continue;
+    if (const std::optional<int> slot = ParseDecimal<int>(piece)) {
+      drawn.push_back(*slot);
+      kept.push_back(piece);
+    } else {
+      Log::Error("The record {} reads without its entry \"{}\", which is not a number", key, piece);
+      damaged = true;
+    }
+  }
+  if (damaged) record = Join(kept, ",");
+  return drawn;
+}
+
 }  // namespace
 
 int LastSpinTime() { return RecordManager::GetIntRecord("UserData", "LotterLastTime", 0); }
@@ -53,10 +75,7 @@ std::string CooldownText(int secondsLeft) { return Util::CountdownText(secondsLe
 int RandomQuanzhong(const std::string& day) {
   const std::string key = "ZhuanpanOldData" + day;
   std::string record = RecordManager::GetStringRecord("UserData", key, "");
-  std::vector<int> drawn;
-  for (const std::string& piece : Split(record, ',')) {
-    if (!piece.empty()) drawn.push_back(ParseTool::String2Int(piece));
-  }
+  std::vector<int> drawn = DrawnSlots(key, record);
   if (std::ssize(drawn) >= kDrawsInARun) {
     drawn.clear();
     record.clear();
