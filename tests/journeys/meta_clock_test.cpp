@@ -55,6 +55,24 @@ TEST_F(MapClock, SignInGivesOneGiftForEachCalendarDay) {
   EXPECT_EQ(Gold(), 100);
 }
 
+TEST_F(MapClock, ASignInCountOutsideTheCycleStartsItAgain) {
+  StartOnMap();
+  for (const int count : {-1, 8}) {
+    SCOPED_TRACE(count);
+    RecordManager::SaveRecord("LevelData", "SignCount", count);
+    const int gold = Gold();
+    Tap("SignButton");
+    EXPECT_EQ(Days(), "o------");
+    Tap("SignButton");
+    WaitForRewards();
+    EXPECT_EQ(Days(), "xo-----");
+    EXPECT_EQ(RecordManager::GetIntRecord("LevelData", "SignCount", 0), 1);
+    EXPECT_EQ(Gold(), gold + 100);
+    Tap("CloseButton");
+    Shift(kDay);
+  }
+}
+
 TEST_F(MapClock, TheWheelRestsFiveMinutes) {
   PlayEarlier({"tap LotterButton", "wait 1", "tap WatchVideo", "wait 9 0.05"});
   StartLater(200);

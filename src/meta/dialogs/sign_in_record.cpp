@@ -8,12 +8,18 @@ namespace {
 
 std::string TodaysKey() { return "iSignOK" + Util::GetNowTime_Day(); }
 
+// Days claimed in the cycle. A count that no claim leaves behind starts the cycle again.
+int ClaimedDays() {
+  const int count = RecordManager::GetIntRecord("LevelData", "SignCount", 0);
+  return count >= 0 && count <= kDays ? count : 0;
+}
+
 }  // namespace
 
 bool IsTodayClaimed() { return RecordManager::GetIntRecord("LevelData", TodaysKey(), 0) != 0; }
 
 int StampedDays() {
-  const int count = RecordManager::GetIntRecord("LevelData", "SignCount", 0);
+  const int count = ClaimedDays();
   return count >= kDays && !IsTodayClaimed() ? 0 : count;
 }
 
