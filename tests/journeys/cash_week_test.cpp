@@ -202,6 +202,15 @@ TEST_F(CashJourney, TheTabStripShowsTodaysTab) {
   }
 }
 
+TEST_F(CashJourney, ATabChosenBeforeTheGameWasKilledIsForgotten) {
+  PlayerPrefsManager::SetData(Key::FIRSTLOGINTIME, static_cast<int>(kStartTime) - 2 * kDay);
+  PlayerPrefsManager::SetData(Key::SELECTDAYINDEX, 0);
+  StartPastDailyPage();
+  Press("Withdraw");
+  EXPECT_EQ(Row(0).CloneCurrentday, 2);
+  EXPECT_GT(Tab(2).gameObject().Scale().x, Tab(0).gameObject().Scale().x);
+}
+
 TEST_F(CashJourney, WithdrawTabsShareOutTheWinsAndLeadToTheMap) {
   StartPastDailyPage();
   Do(fmt::format("clock {}", 2 * kDay));

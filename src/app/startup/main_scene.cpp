@@ -40,6 +40,12 @@ void StoreFirstLoginTimeOnce() {
   Log::Info("{} {}", kKey, known ? "was stored before" : "is stored now");
 }
 
+// The withdraw window forgets its chosen tab as it closes, which a run that was killed never did.
+// Left behind, the choice would pass for today.
+void ForgetChosenWithdrawDay() {
+  PlayerPrefsManager::DeleteKey(TAMBRELPLAYERPRFEFTYPE::SELECTDAYINDEX);
+}
+
 void ReportUser() {
   const UserData& user = UserData::Instance();
   AndroidManager::Instance().UpdataALY(
@@ -103,6 +109,7 @@ void MainScene::InitGame() {
   AudioPlayManager::PlayMusic2D("bg_music_main_1");
   ReportUser();
   StoreFirstLoginTimeOnce();
+  ForgetChosenWithdrawDay();
   ChangeScene();
 }
 
