@@ -2,6 +2,7 @@
 // the board tells and asks it. Without one, everything is allowed.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/scene/ref.h"
@@ -13,6 +14,8 @@ class Tutorial {
   using Permission = bool Tutorial::*;
 
   static constexpr Permission SkillPermission(int skillID);
+  // For a prop from 1 to 3.
+  static constexpr Permission PropPermission(int prop);
   static bool Allows(Permission permission) { return !current || (*current).*permission; }
 
   // The colour that the next bubble of the queue must have, or "" for any.
@@ -41,6 +44,12 @@ constexpr Tutorial::Permission Tutorial::SkillPermission(int skillID) {
   constexpr Permission kBySkill[] = {&Tutorial::useSkill1, &Tutorial::useSkill2,
                                      &Tutorial::useSkill3, &Tutorial::useSkill4};
   return kBySkill[skillID - 1];
+}
+
+constexpr Tutorial::Permission Tutorial::PropPermission(int prop) {
+  constexpr std::array<Permission, 3> kByProp = {&Tutorial::useProp1, &Tutorial::useProp2,
+                                                 &Tutorial::useProp3};
+  return kByProp.at(prop - 1);
 }
 
 }  // namespace fp

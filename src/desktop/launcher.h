@@ -5,8 +5,8 @@
 
 #include "desktop/phone.h"
 #include "desktop/screens/host_screens.h"
+#include "engine/render/window.h"
 #include "engine/system/frame_pacer.h"
-#include "engine/system/window.h"
 
 namespace fp {
 

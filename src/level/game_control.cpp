@@ -10,7 +10,7 @@
 #include "engine/system/time.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "level/game_scene.h"
-#include "level/tutorial/game_guid.h"
+#include "level/lesson_guide.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/pages/float_red_envelope.h"
 
@@ -34,7 +34,7 @@ void GameControl::OnUpdate() {
   if (!Tutorial::Allows(&Tutorial::shootBubble)) {
     // A lesson can begin while the finger is down.
     CancelFireBubble(kGivenUp);
-    if (pointer.released && GameGuid::Instance) GameGuid::Instance->TouchEnd();
+    if (pointer.released && LessonGuide::current) LessonGuide::current->TouchEnd();
     return;
   }
   if (isShooting || !ReadyBubbleController::Instance->ReadyBubble1) return;
@@ -93,7 +93,7 @@ void GameControl::Launch() {
       .Eased(Ease::Linear)
       .OwnedBy(*GameManager::Instance)
       .OnComplete([this] { ShootEnd(); });
-  if (GameGuid::Instance) GameGuid::Instance->ShootBubble();
+  if (LessonGuide::current) LessonGuide::current->ShootBubble();
 }
 
 // Corner by corner, so that the shot pops the same bubbles however long the frames are.

@@ -26,8 +26,6 @@
 #include "framework/ui/ui_manager.h"
 #include "level/game_control.h"
 #include "level/streak/continuous_item_arranger.h"
-#include "level/windows/pause_ui_window.h"
-#include "level/windows/ready_go_ui_window.h"
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/tambrel_controller.h"
@@ -151,7 +149,7 @@ void GameScene::MoveDown() {
 
 void GameScene::DownEnd() {
   ReadyBubbleController::Instance->InitReadyBubble();
-  UIManager::OpenUIWindow<ReadyGoUIWindow>();
+  UIManager::OpenUIWindow("ReadyGoUIWindow");
   initEnd = true;
 }
 
@@ -217,7 +215,7 @@ bool GameScene::HandleTap(Vec2 screenPoint) {
 
 void GameScene::OpenPauseUI() {
   if (!Tutorial::Allows(&Tutorial::usePause)) return;
-  UIManager::OpenUIWindow<PauseUIWindow>();
+  UIManager::OpenUIWindow("PauseUIWindow");
   AndroidManager::Instance().UpLevelData("pause");
 }
 

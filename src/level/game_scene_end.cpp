@@ -10,11 +10,9 @@
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "level/game_scene.h"
-#include "level/panels/lose_ui.h"
-#include "level/panels/win_panel_ui.h"
+#include "level/lesson_guide.h"
+#include "level/result_panel_ui.h"
 #include "level/streak/continuous_item_arranger.h"
-#include "level/tutorial/game_guid.h"
-#include "level/windows/buy_bubble_move_num_window.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/tambrel_bridge.h"
@@ -67,7 +65,7 @@ void GameScene::GameWinFallBall() {
   Log::Info("    Victory drop   ");
   AudioPlayManager::PlaySFX2D("FireworkBurst");
   SwitchoverElfAni("happy", /*bLoop=*/true);
-  if (GameGuid::Instance) GameGuid::Instance->HideGuiObj();
+  if (LessonGuide::current) LessonGuide::current->HideGuiObj();
   const std::vector<Ref<BubbleObj>> bubbles = GameManager::Instance->GetBubbleArray();
   for (BubbleObj& bubble : std::vector(bubbles.rbegin(), bubbles.rend())) {
     if (bubble.IsIdle()) bubble.RemoveBubble();
@@ -143,7 +141,7 @@ Routine GameScene::CheckGameLose() {
 
 void GameScene::PlayGameLose() {
   Log::Info("   Failure requires purchase steps   ");
-  UIManager::OpenUIWindow<BuyBubbleMoveNumWindow>();
+  UIManager::OpenUIWindow("BuyBubbleMoveNumWindow");
 }
 
 void GameScene::BuyMoveCallBack(int MoveNum) {
@@ -160,13 +158,13 @@ void GameScene::GameLoseUI() {
   AndroidManager::Instance().ShowInterstitialAd();
   AndroidManager::Instance().UpLevelData("fail");
   ContinuousItemArranger::Forfeit();
-  ShowPanel(LosePanel, [this] { LosePanel->Get<LoseUI>()->InitUI(); });
+  ShowPanel(LosePanel, [this] { LosePanel->Get<ResultPanelUI>()->InitUI(); });
   TambrelBridge::THIS().OnLevelLost(LevelManager::Instance().GetNowSelectLevel());
 }
 
 // The witch is whisked off to the side, from where the panels bring her back.
 void GameScene::ClearScenery() {
-  if (GameGuid::Instance) GameGuid::Instance->ClearAway();
+  if (LessonGuide::current) LessonGuide::current->ClearAway();
   ShowComboGlow(false);
   tween::LocalMoveY(GameOverMove1, -16, kSlideSeconds);
   tween::LocalMoveY(GameOverMove2, -16, kSlideSeconds);
@@ -178,7 +176,7 @@ void GameScene::ClearScenery() {
 }
 
 void GameScene::ShowWinPanel() {
-  WinPanelUI& panel = WinPanel->Get<WinPanelUI>();
+  ResultPanelUI& panel = WinPanel->Get<ResultPanelUI>();
   ShowPanel(WinPanel, [&panel] { panel.InitUI(); });
   panel.OpenYanhua();
 }

@@ -3,12 +3,14 @@
 
 #include "board/level_manager.h"
 #include "board/ready_bubble_controller.h"
+#include "board/tutorial.h"
 #include "engine/math/random.h"
 #include "framework/core/timer.h"
 #include "framework/player/user_data.h"
+#include "framework/ui/ui_manager.h"
 #include "level/game_scene.h"
-#include "level/tutorial/game_guid.h"
-#include "level/windows/buy_skill_window.h"
+#include "level/lesson.h"
+#include "level/lesson_guide.h"
 
 namespace fp {
 namespace {
@@ -56,7 +58,7 @@ Routine GameScene::InitPropSkillAni() {
     InitFlyPlayProp4();
     co_await Seconds(kStepSeconds);
   }
-  if (GameGuid::Instance) GameGuid::Instance->InitGuid();
+  if (LessonGuide::current) LessonGuide::current->InitGuid();
 }
 
 void GameScene::InitFlyPlayPropMagicPower() {
@@ -146,11 +148,11 @@ void GameScene::UseProps3() { UseProps(prop::kColourBall); }
 
 void GameScene::UseProps(int prop) {
   ReadyBubbleController& queue = ReadyBubbleController::Instance;
-  if (!Tutorial::Allows(GameGuid::PropPermission(prop))) return;
+  if (!Tutorial::Allows(Tutorial::PropPermission(prop))) return;
   // A prop in place of one of the three ice shots would leave their count running for good.
   if (!queue.ReadyBubble1 || GameManager::Instance->iSkill4Count != 0) return;
 
-  if (GameGuid::Instance) GameGuid::Instance->UseProp();
+  if (LessonGuide::current) LessonGuide::current->UseProp();
   if (IsFree(prop) || (CheckUseProp() && CanUseProp(StockIndex(prop)))) queue.ChangeToProp(prop);
 }
 
@@ -163,7 +165,8 @@ bool GameScene::CanUseProp(int index) {
   UserData& user = UserData::Instance();
   if (!user.IsPropOpen(index)) return false;
   if (user.GetProps(index) <= 0) {
-    BuySkillWindow::Offer(index);
+    UserData::Instance().buySkillType = index;  // which the pack window offers
+    UIManager::OpenUIWindow("BuySkillWindow");
     return false;
   }
   user.AddProps(index, -1);

@@ -12,10 +12,10 @@
 #include "framework/data/shop_tables.h"
 #include "framework/player/user_data.h"
 #include "platform/client/tambrel_app_currency.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/tambrel_app_interaction.h"
 #include "platform/host/tambrel_bridge.h"
+#include "platform/host/tambrel_system.h"
 #include "support/engine_test.h"
 #include "support/scripted_server.h"
 

@@ -1,6 +1,6 @@
 // A real window on a virtual display, with real mouse and key events.
 
-#include "engine/system/window.h"
+#include "engine/render/window.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

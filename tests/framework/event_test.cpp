@@ -3,8 +3,8 @@
 #include "engine/system/input.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/audio/audio_play_manager.h"
+#include "framework/core/global_event.h"
 #include "framework/data/language_manager.h"
-#include "framework/events/global_event.h"
 #include "framework/events/input_proxy.h"
 #include "support/engine_test.h"
 

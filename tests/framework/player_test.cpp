@@ -1,7 +1,7 @@
 #include "engine/system/time.h"
+#include "framework/core/global_event.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
-#include "framework/events/global_event.h"
 #include "framework/player/map_data.h"
 #include "framework/player/user_data.h"
 #include "support/engine_test.h"

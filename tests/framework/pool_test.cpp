@@ -2,10 +2,10 @@
 #include "framework/core/application_manager.h"
 #include "framework/core/atlas_manager.h"
 #include "framework/core/game_object_manager.h"
+#include "framework/core/global_event.h"
 #include "framework/core/memory_manager.h"
 #include "framework/core/resource_manager.h"
 #include "framework/core/timer.h"
-#include "framework/events/global_event.h"
 #include "support/engine_test.h"
 
 namespace fp {

@@ -2,7 +2,7 @@
 #include "engine/scene/template.h"
 #include "engine/system/device.h"
 #include "framework/core/application_manager.h"
-#include "framework/events/global_event.h"
+#include "framework/core/global_event.h"
 #include "framework/startup/game_entry.h"
 #include "framework/startup/scene_hooks.h"
 #include "framework/startup/transition_manager.h"

@@ -10,8 +10,8 @@
 #include "framework/startup/game_entry.h"
 #include "journeys/journey.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/player_prefs_manager.h"
+#include "platform/host/tambrel_system.h"
 
 namespace fp {
 namespace {

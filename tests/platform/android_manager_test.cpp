@@ -1,6 +1,6 @@
 #include "platform/host/android_manager.h"
 
-#include "engine/system/host.h"
+#include "engine/host.h"
 #include "framework/core/application_manager.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/record_manager.h"

@@ -1,14 +1,13 @@
 #include <filesystem>
 
+#include "engine/host.h"
 #include "engine/net/http.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
-#include "engine/system/host.h"
 #include "engine/system/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "platform/client/platform_settings.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/admob_controller.h"
 #include "platform/host/archive_controller.h"
 #include "platform/host/audio_switches.h"
@@ -21,6 +20,7 @@
 #include "platform/host/remote_config_controller.h"
 #include "platform/host/tambrel_app_interaction.h"
 #include "platform/host/tambrel_controller.h"
+#include "platform/host/tambrel_system.h"
 #include "support/engine_test.h"
 #include "support/scripted_server.h"
 #include "support/selected_level.h"

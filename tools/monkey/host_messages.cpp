@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "engine/system/host.h"
+#include "engine/host.h"
 #include "framework/core/strings.h"
 #include "platform/client/tambrel_app_currency.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/android_manager.h"
+#include "platform/host/tambrel_system.h"
 
 namespace fp::monkey {
 namespace {

@@ -15,10 +15,10 @@
 #include "framework/player/user_data.h"
 #include "framework/startup/transition_manager.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/tambrel_app_interaction.h"
+#include "platform/host/tambrel_system.h"
 #include "platform/pages/daily/daily_system.h"
 #include "platform/pages/pages_controller.h"
 

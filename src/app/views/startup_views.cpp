@@ -7,9 +7,9 @@
 #include "framework/startup/game_entry.h"
 #include "framework/ui/kit/motion.h"
 #include "framework/ui/kit/pieces.h"
-#include "platform/client/tambrel_system.h"
-#include "platform/client/tambrel_system_old.h"
 #include "platform/host/tambrel_game_init.h"
+#include "platform/host/tambrel_system.h"
+#include "platform/host/tambrel_system_old.h"
 
 namespace fp {
 namespace {

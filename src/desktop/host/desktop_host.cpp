@@ -6,9 +6,9 @@
 #include "engine/system/log.h"
 #include "platform/client/json_fields.h"
 #include "platform/client/tambrel_app_currency.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/remote_config_controller.h"
+#include "platform/host/tambrel_system.h"
 
 namespace fp {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/system/host.h"
+#include "engine/host.h"
 
 namespace fp {
 

@@ -29,4 +29,15 @@ class Camera : public Component {
   Role role_;
 };
 
+// What shows its object and everything below it through a camera of its own: the screen's
+// canvases. The stage asks it which camera that is.
+class CameraView {
+ public:
+  explicit CameraView(Ref<Camera> camera = {}) : camera(camera) {}
+  virtual ~CameraView() = default;
+
+  Ref<Camera> camera;     // none: a fixed view of the origin
+  bool offStage = false;  // for a top-level view: left out of the game's own screen and pointer
+};
+
 }  // namespace fp

@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/page.h"
-#include "engine/system/sdl.h"
+#include "engine/render/picture_surface.h"
 
 namespace fp {
 namespace {

@@ -30,6 +30,9 @@ class Visual : public Component {
 
   // Unset, it sorts with the canvas above it, or at 0 when there is none.
   std::optional<int> sortingOrder;
+
+ protected:
+  Visual* AsVisual() final { return this; }
 };
 
 // A visual that draws. Its colour and blend reach Draw through the painter.

@@ -1,8 +1,8 @@
 #include "engine/render/stage.h"
 
+#include "engine/render/camera.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
-#include "engine/ui/canvas.h"
 
 namespace fp {
 namespace {
@@ -34,8 +34,8 @@ bool Stage::Item::Covers(Vec2 screenPoint) const {
 std::vector<Stage::Item> Stage::Visible() {
   std::vector<GameObject*> roots;
   for (const auto& root : GameObject::Root().children_) {
-    const auto canvas = root->visuals_.empty() ? nullptr : root->Get<ScreenCanvas>();
-    if (!canvas || !canvas->offStage) roots.push_back(root.get());
+    const auto view = root->visuals_.empty() ? nullptr : root->Get<CameraView>();
+    if (!view || !view->offStage) roots.push_back(root.get());
   }
   return Gather(roots);
 }
@@ -95,8 +95,8 @@ void Stage::Draw(const std::vector<Item>& items, DrawList& list) {
 }
 
 Affine Stage::WorldToScreen(const GameObject& object) {
-  const auto canvas = object.GetInParents<ScreenCanvas>();
-  return Camera::WorldToScreenOf(canvas ? canvas->camera : Camera::Main());
+  const auto view = object.GetInParents<CameraView>();
+  return Camera::WorldToScreenOf(view ? view->camera : Camera::Main());
 }
 
 Vec2 Stage::ScreenPosition(const GameObject& object) {

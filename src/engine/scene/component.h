@@ -8,6 +8,8 @@
 
 namespace fp {
 
+class Visual;
+
 class Component : public Object {
  public:
   // Not yet available in a constructor.
@@ -50,6 +52,9 @@ class Component : public Object {
   // The object's place in the world has changed since it was last read. Only sent after
   // GameObject::WatchMoves, and must do no more than take a note.
   virtual void OnMoved() {}
+
+  // The component as something that shows, for its object's list of visuals (render/renderer.h).
+  virtual Visual* AsVisual() { return nullptr; }
 
  private:
   friend class GameObject;

@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "engine/render/renderer.h"
 #include "engine/scene/alarm.h"
 #include "engine/scene/height_index.h"
 #include "engine/scene/world.h"
@@ -179,12 +178,12 @@ void GameObject::Attach(Component* component) {
   components_.emplace_back(component);
   component->gameObject_ = this;
   component->doomed_ = doomed_;
-  if (auto* visual = dynamic_cast<Visual*>(component)) visuals_.push_back(visual);
+  if (Visual* visual = component->AsVisual()) visuals_.push_back(visual);
   component->Reconcile();
 }
 
 void GameObject::Detach(Component& component) {
-  std::erase(visuals_, &component);
+  if (Visual* visual = component.AsVisual()) std::erase(visuals_, visual);
   std::erase_if(components_, [&](const auto& own) { return own.get() == &component; });
 }
 

@@ -2,11 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/render/sprite.h"
-#include "engine/scene/template.h"
 #include "engine/system/files.h"
-#include "engine/system/time.h"
 
 namespace fp {
 namespace {
@@ -45,20 +41,5 @@ std::optional<std::string> Resources::ReadText(std::string_view path) {
   if (!file) return std::nullopt;
   return Files::Read(*file);
 }
-
-std::any Resources::Load(std::string_view path) {
-  if (Template found = Template::Find(path)) return found;
-  if (Sprite found = Sprite::Find(path)) return found;
-  if (auto found = ReadText(path)) return std::move(*found);
-  if (auto found = Locate(path, {".ogg"}) ? AudioClip::Load(path) : nullptr) return found;
-  return {};
-}
-
-ResourceRequest::ResourceRequest(std::string path)
-    : path_(std::move(path)), frame_(Time::Frame()) {}
-
-bool ResourceRequest::IsDone() const { return Time::Frame() > frame_; }
-
-std::any ResourceRequest::Result() const { return IsDone() ? Resources::Load(path_) : std::any(); }
 
 }  // namespace fp

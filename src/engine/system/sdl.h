@@ -6,8 +6,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/render/picture.h"
-
 namespace fp {
 
 struct SdlDeleter {
@@ -29,13 +27,6 @@ template <class T>
 SdlPtr<T> Own(T* made) {
   Check(made ? 0 : -1);
   return SdlPtr<T>(made);
-}
-
-// For reading only; it shares the picture's pixels.
-inline SdlPtr<SDL_Surface> SurfaceOver(const Picture& picture) {
-  return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()),
-                                                picture.width, picture.height, 32,
-                                                picture.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace fp

@@ -22,16 +22,13 @@ class Canvas : public Visual {
 // A canvas that covers the screen. Its object stands in the world, centred on the camera and sized
 // Screen::CanvasSize(), so world positions carry over between it and whatever that camera sees.
 // Put it under a camera that moves, and it keeps up within the frame.
-class ScreenCanvas : public Canvas {
+class ScreenCanvas : public Canvas, public CameraView {
  public:
-  explicit ScreenCanvas(int order, Ref<Camera> camera = {}) : Canvas(order), camera(camera) {}
+  explicit ScreenCanvas(int order, Ref<Camera> camera = {}) : Canvas(order), CameraView(camera) {}
 
   void Adjust(Placement& placement) override;
   // Happens by itself on waking and before each drawing.
   void Fit();
-
-  Ref<Camera> camera;     // none: a fixed view of the origin
-  bool offStage = false;  // for a top-level canvas: left out of the game's own screen and pointer
 
  private:
   void Awake() override { Fit(); }

@@ -7,11 +7,9 @@
 #include "engine/system/memory.h"
 #include "framework/core/application_manager.h"
 #include "framework/core/game_object_manager.h"
+#include "framework/core/global_event.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/resource_manager.h"
-#include "framework/data/data_manager.h"
-#include "framework/events/global_event.h"
-#include "framework/ui/ui_manager.h"
 
 namespace fp {
 namespace {
@@ -68,15 +66,14 @@ void MemoryManager::WatchHeap() {
 void MemoryManager::FreeMemory() {
   GlobalEvent::DispatchEvent(MemoryEvent::FreeMemory);
   GameObjectManager::CleanPool_New();
-  UIManager::DestroyAllHideUI();
+  if (s_destroyHiddenWindows) s_destroyHiddenWindows();
   AudioClip::UnloadUnused();
   FreeHeapMemory();
 }
 
 void MemoryManager::FreeHeapMemory() {
   GlobalEvent::DispatchEvent(MemoryEvent::FreeHeapMemory);
-  DataManager::CleanCache();
-  ConfigManager::CleanCache();
+  if (s_cleanTableCaches) s_cleanTableCaches();
   RecordManager::CleanCache();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class MemoryManager {
   // Budgets in megabytes. Each clean-up starts at seven tenths of its budget.
   static inline int s_MaxMemoryUse = 300;
   static inline int s_MaxHeapMemoryUse = 80;
+
+  // The clean-ups that belong to the window manager and to the table caches. Each puts its own here
+  // once it holds something to free; the watch calls them in its order.
+  static inline std::function<void()> s_destroyHiddenWindows, s_cleanTableCaches;
 
  private:
   static void Update();

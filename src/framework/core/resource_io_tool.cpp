@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/render/picture.h"
+#include "engine/resource_load.h"
 #include "engine/system/files.h"
-#include "engine/system/resources.h"
 #include "framework/core/file_tool.h"
 #include "framework/core/singleton_component.h"
 

@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/resource_load.h"
 #include "engine/system/resources.h"
 
 namespace fp {
 
-std::any ResourceManager::Load(std::string_view path) { return Resources::Load(path); }
+std::any ResourceManager::Load(std::string_view path) { return LoadResource(path); }
 
 std::string ResourceManager::ReadTextFile(std::string_view textName) {
   if (auto text = Resources::ReadText(textName)) return *std::move(text);

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
+#include "framework/core/global_event.h"
 #include "framework/core/memory_manager.h"
 #include "framework/core/strings.h"
 #include "framework/core/type_name.h"
 #include "framework/data/data_manager.h"
-#include "framework/events/global_event.h"
 
 namespace fp {
 

@@ -1,7 +1,7 @@
 #include "framework/data/language_components.h"
 
+#include "framework/core/global_event.h"
 #include "framework/data/language_manager.h"
-#include "framework/events/global_event.h"
 
 namespace fp {
 

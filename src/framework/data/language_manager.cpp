@@ -4,9 +4,9 @@
 #include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "framework/core/application_manager.h"
+#include "framework/core/global_event.h"
 #include "framework/core/strings.h"
 #include "framework/data/data_manager.h"
-#include "framework/events/global_event.h"
 
 namespace fp {
 

@@ -5,9 +5,9 @@
 
 #include "engine/math/saturate.h"
 #include "engine/system/log.h"
+#include "framework/core/global_event.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
-#include "framework/events/global_event.h"
 #include "framework/player/level_progress.h"
 
 namespace fp {

@@ -1,7 +1,7 @@
 #include "framework/startup/loading_scene.h"
 
 #include "framework/core/application_manager.h"
-#include "framework/events/global_event.h"
+#include "framework/core/global_event.h"
 #include "framework/startup/transition_manager.h"
 #include "framework/ui/ui_manager.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "framework/events/global_event.h"
+#include "framework/core/global_event.h"
 #include "framework/events/input_register_info.h"
 
 namespace fp {

@@ -3,6 +3,7 @@
 #include "engine/system/log.h"
 #include "engine/ui/pointer_target.h"
 #include "framework/core/game_object_manager.h"
+#include "framework/core/memory_manager.h"
 #include "framework/core/resource_manager.h"
 #include "framework/ui/ui_anim_manager.h"
 #include "framework/ui/ui_layer_manager.h"
@@ -39,6 +40,7 @@ void UIManager::InitAsync() {
 
 void UIManager::SetUIManager(GameObject& manager) {
   s_UIManagerGo = manager;
+  MemoryManager::s_destroyHiddenWindows = &UIManager::DestroyAllHideUI;
   s_UILayerManager = manager.Get<fp::UILayerManager>();
   s_UIAnimManager = manager.Get<fp::UIAnimManager>();
   s_UIStackManager = manager.Get<fp::UIStackManager>();

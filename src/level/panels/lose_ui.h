@@ -2,13 +2,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "level/result_panel_ui.h"
 
 namespace fp {
 
-class LoseUI : public Component {
+class LoseUI : public Component, public ResultPanelUI {
  public:
   // The panel has arrived.
-  void InitUI();
+  void InitUI() override;
 
   Ref<GameObject> GoldObj;        // the counter
   Ref<GameObject> shibaijiesuan;  // the title

@@ -16,9 +16,9 @@
 #include "level/panels/coin_fly.h"
 #include "level/panels/result_panel.h"
 #include "level/windows/play_window.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/tambrel_app_interaction.h"
+#include "platform/host/tambrel_system.h"
 #include "platform/pages/common_reward_controller.h"
 
 namespace fp {

@@ -6,21 +6,25 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "level/result_panel_ui.h"
 #include "platform/host/platform_hooks.h"
 #include "platform/pages/page_hooks.h"
 
 namespace fp {
 
-class WinPanelUI : public Component, public WinVideoTarget, public WithdrawHintOwner {
+class WinPanelUI : public Component,
+                   public ResultPanelUI,
+                   public WinVideoTarget,
+                   public WithdrawHintOwner {
  public:
   // Of the colliders by which it finds its controls.
   static inline const Layers kControlLayer{"UI"};
 
   // The sequence of a win (win_panel_ui.cpp)
 
-  void OpenYanhua();
+  void OpenYanhua() override;
   // The panel has arrived.
-  void InitUI();
+  void InitUI() override;
   void Startani() { StartRoutine(IEStartani()); }
   void WatchWinVideo();
   // Doubles the gold on offer, once.

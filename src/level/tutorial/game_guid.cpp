@@ -38,12 +38,9 @@ bool IsLevelDecided() {
 
 void GameGuid::Awake() {
   Instance = *this;
-  current = *this;
+  Tutorial::current = *this;
+  LessonGuide::current = *this;
   guidGameObj->SetActive(false);
-}
-
-Tutorial::Permission GameGuid::PropPermission(int prop) {
-  return Nth(prop, &Tutorial::useProp1, &Tutorial::useProp2, &Tutorial::useProp3);
 }
 
 GameGuid::Subject GameGuid::Bucket(int number) const {

@@ -4,38 +4,36 @@
 
 #include "board/tutorial.h"
 #include "engine/ui/text.h"
-#include "level/tutorial/lesson.h"
+#include "level/lesson.h"
+#include "level/lesson_guide.h"
 
 namespace fp {
 
-class GameGuid : public Component, public Tutorial {
+class GameGuid : public Component, public Tutorial, public LessonGuide {
  public:
   static constexpr char kFingerTemplate[] = "GameScene/Guid/LevelGuidShouzhi";
 
   static inline Ref<GameGuid> Instance;
 
-  // For a prop from 1 to 3.
-  static Permission PropPermission(int prop);
-
-  void InitGuid();
+  void InitGuid() override;
 
   // What the player does
 
   std::string GetKey() override;
-  void ShootBubble();
+  void ShootBubble() override;
   void ChangeBubble() override;
   void SkillFull(int skillID) override;
   void UseSkill(int skillID) override;
-  void UseProp();
+  void UseProp() override;
   // The pointer was released over the board while shooting is closed.
-  bool TouchEnd();
+  bool TouchEnd() override;
   // The popup is leaving.
   void CloseWindow();
 
-  void HideGuiObj();
+  void HideGuiObj() override;
   void ShowGuidObj() { guidGameObj->SetActive(true); }
   // The level is over: takes away whatever is still pointing at something.
-  void ClearAway();
+  void ClearAway() override;
 
   // Single steps and questions, for a scene control to bind
 

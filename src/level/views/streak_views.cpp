@@ -1,8 +1,8 @@
 // The win streak's two windows, and its warning in other windows.
 #include "framework/views/window_views.h"
 #include "level/streak/streak_warning.h"
-#include "level/streak/streak_windows.h"
 #include "level/views/level_windows.h"
+#include "level/windows/streak_windows.h"
 
 namespace fp {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/delegate.h"
+#include "meta/wheel/wheel_button.h"
 #include "platform/pages/page_hooks.h"
 
 namespace fp {
@@ -11,7 +12,7 @@ namespace fp {
 class ScrollView;
 class Text;
 
-class LevelScene : public Component, public LevelGuide {
+class LevelScene : public Component, public LevelGuide, public WheelButton {
  public:
   static inline Ref<LevelScene> Instance;
 
@@ -19,7 +20,7 @@ class LevelScene : public Component, public LevelGuide {
   void Init();
   void Init2();
 
-  void SetLotterTime();
+  void SetLotterTime() override;
   void InitBoxSlider();
   void InitLanguage();
   // `mapindex` counts from 0.
@@ -66,7 +67,10 @@ class LevelScene : public Component, public LevelGuide {
   Ref<GameObject> BoxClose;  // child 2 holds the fill, child 3 the count
 
  private:
-  void Awake() override { Instance = this; }
+  void Awake() override {
+    Instance = this;
+    WheelButton::current = *this;
+  }
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
-#include "framework/events/global_event.h"
+#include "framework/core/global_event.h"
 
 namespace fp {
 

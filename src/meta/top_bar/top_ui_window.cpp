@@ -8,8 +8,8 @@
 #include "framework/core/util.h"
 #include "framework/player/user_data.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/avatar_cache.h"
+#include "platform/host/tambrel_system.h"
 #include "platform/pages/withdraw/timing.h"
 
 namespace fp {

@@ -11,7 +11,7 @@
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
-#include "meta/map/level_scene.h"
+#include "meta/wheel/wheel_button.h"
 #include "meta/window_tools.h"
 #include "platform/host/android_manager.h"
 
@@ -153,7 +153,7 @@ Routine LotterUIWindow::StopRotate() {
 
 void LotterUIWindow::Reward() {
   IsWatchClick = isTimeOver = false;
-  if (LevelScene::Instance) LevelScene::Instance->SetLotterTime();
+  if (WheelButton::current) WheelButton::current->SetLotterTime();
   UIManager::Reward({RewardType(iOverResultiRewardID, iOverResultiRewardCount)});
   Log::Info("Lihai Lotter==== {}  {}", iOverResultiRewardID, Time::Now());
 }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/system/host.h"
+#include "engine/host.h"
 #include "framework/core/named_enum.h"
 
 namespace fp {

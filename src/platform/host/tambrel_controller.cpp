@@ -5,12 +5,12 @@
 #include "platform/client/tambrel_app_api.h"
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/host/admob_controller.h"
+#include "platform/host/cash_pages.h"
 #include "platform/host/custom.h"
 #include "platform/host/remote_config_controller.h"
 #include "platform/host/tambrel_app_interaction.h"
 #include "platform/host/tambrel_app_system.h"
 #include "platform/host/tambrel_bridge.h"
-#include "platform/pages/pages_controller.h"
 
 namespace fp {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kMysteryBoxEvery = 3;
 
 void ShowLevelReward(const ApiAnswer& answer) {
   const int cash = answer.Cash("reward_amount");
-  if (cash != 0) PagesController::ShowCash(cash, /*isDouble=*/true);
+  if (cash != 0) CashPages::hook->ShowCash(cash, /*isDouble=*/true);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/host/tambrel_game_init.h"
 
-#include "platform/client/tambrel_system_old.h"
 #include "platform/host/admob_controller.h"
 #include "platform/host/audio_switches.h"
 #include "platform/host/avatar_cache.h"
+#include "platform/host/tambrel_system_old.h"
 
 namespace fp {
 

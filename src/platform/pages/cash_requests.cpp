@@ -5,9 +5,9 @@
 #include "platform/client/tambrel_app_api.h"
 #include "platform/client/tambrel_app_currency.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/language_controller.h"
 #include "platform/host/platform_hooks.h"
+#include "platform/host/tambrel_system.h"
 #include "platform/pages/page_texts.h"
 #include "platform/pages/pages_controller.h"
 

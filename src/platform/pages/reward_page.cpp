@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "framework/core/strings.h"
-#include "platform/client/tambrel_system_old.h"
 #include "platform/host/custom.h"
 #include "platform/host/language_controller.h"
 #include "platform/host/tambrel_controller.h"
+#include "platform/host/tambrel_system_old.h"
 #include "platform/pages/cash_requests.h"
 #include "platform/pages/page_texts.h"
 

@@ -12,12 +12,12 @@
 #include "platform/client/tambrel_app_api.h"
 #include "platform/client/tambrel_app_currency.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/archive_controller.h"
 #include "platform/host/language_controller.h"
 #include "platform/host/platform_hooks.h"
 #include "platform/host/remote_config_controller.h"
 #include "platform/host/tambrel_app_interaction.h"
+#include "platform/host/tambrel_system.h"
 #include "platform/pages/page_texts.h"
 
 namespace fp {

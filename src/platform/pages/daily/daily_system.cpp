@@ -5,9 +5,9 @@
 #include "engine/system/log.h"
 #include "engine/system/time.h"
 #include "framework/core/strings.h"
-#include "platform/client/tambrel_system.h"
 #include "platform/host/archive_controller.h"
 #include "platform/host/scheduled_task.h"
+#include "platform/host/tambrel_system.h"
 #include "platform/pages/pages_controller.h"
 
 namespace fp {

@@ -1,4 +1,4 @@
-#include "platform/client/tambrel_system.h"
+#include "platform/host/tambrel_system.h"
 
 #include "engine/engine.h"
 #include "engine/math/saturate.h"
@@ -6,8 +6,8 @@
 #include "engine/ui/text.h"
 #include "platform/client/tambrel_app_api.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/tambrel_system_old.h"
 #include "platform/host/platform_hooks.h"
+#include "platform/host/tambrel_system_old.h"
 
 namespace fp {
 namespace {

@@ -1,4 +1,4 @@
-#include "level/streak/streak_windows.h"
+#include "level/windows/streak_windows.h"
 
 #include "engine/system/input.h"
 #include "engine/system/time.h"

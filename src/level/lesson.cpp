@@ -1,4 +1,4 @@
-#include "level/tutorial/lesson.h"
+#include "level/lesson.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/system/host.h"
+#include "engine/host.h"
 
 #include <mutex>
 

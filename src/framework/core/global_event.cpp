@@ -1,4 +1,4 @@
-#include "framework/events/global_event.h"
+#include "framework/core/global_event.h"
 
 #include "engine/system/log.h"
 

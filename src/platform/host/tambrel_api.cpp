@@ -1,4 +1,4 @@
-#include "platform/client/tambrel_api.h"
+#include "platform/host/tambrel_api.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,8 +6,8 @@
 #include "platform/client/json_fields.h"
 #include "platform/client/tambrel_app_api.h"
 #include "platform/client/tambrel_app_environment.h"
-#include "platform/client/tambrel_system_old.h"
 #include "platform/host/archive_controller.h"
+#include "platform/host/tambrel_system_old.h"
 
 namespace fp {
 

@@ -1,4 +1,4 @@
-#include "platform/client/tambrel_system_old.h"
+#include "platform/host/tambrel_system_old.h"
 
 #include "platform/host/admob_controller.h"
 

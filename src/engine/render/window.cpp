@@ -1,9 +1,10 @@
-#include "engine/system/window.h"
+#include "engine/render/window.h"
 
 #include <map>
 #include <utility>
 
 #include "engine/render/backend.h"
+#include "engine/render/picture_surface.h"
 #include "engine/system/device.h"
 #include "engine/system/input.h"
 #include "engine/system/log.h"
