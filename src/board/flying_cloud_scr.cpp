@@ -1,20 +1,19 @@
 #include "board/flying_cloud_scr.h"
 
-#include "engine/math/random.h"
 #include "engine/system/time.h"
 
 namespace fp {
 
 void FlyingCloudScr::Reset() {
   GameObject& cloud = img->gameObject();
-  img->sprite = Random::Pick(lstSprite);
+  img->sprite = lstSprite[random_.Range(0, static_cast<int>(lstSprite.size()))];
   img->SetNativeSize();
-  isMoveToRight = Random::Range(1, 1000) % 2 == 0;
+  isMoveToRight = random_.Range(1, 1000) % 2 == 0;
   // These have a front, which must lead.
   const bool faces = img->sprite.Name().starts_with("cloud_mic_");
   cloud.SetYaw(faces && !isMoveToRight ? 180 : 0);
-  cloud.SetScale(faces ? 1 : Random::Range(4, 10) / 10.f);
-  moveSpeed = 4.f * Random::Range(4, 10);
+  cloud.SetScale(faces ? 1 : random_.Range(4, 10) / 10.f);
+  moveSpeed = 4.f * random_.Range(4, 10);
   cloud.SetLocalPosition({isMoveToRight ? leftPos : rightPos, cloud.LocalPosition().y});
 }
 

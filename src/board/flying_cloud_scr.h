@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/ui/image.h"
 
 namespace fp {
@@ -19,6 +20,10 @@ class FlyingCloudScr : public Component {
   void Start() override { Reset(); }
   void Update() override;
   void Reset();
+
+  // Scenery draws its chance apart from the game's, which it must not disturb.
+  static inline uint64_t clouds_ = 0;
+  RandomStream random_{0xc10d + ++clouds_};
 };
 
 }  // namespace fp

@@ -1,4 +1,5 @@
 #include "board/flying_cloud_scr.h"
+#include "engine/math/random.h"
 #include "support/engine_test.h"
 
 namespace fp {
@@ -23,6 +24,21 @@ TEST_F(FlyingCloud, DriftsBothWaysWithinItsEndsAndOnlyThoseWithAFrontAreMirrored
   }
   EXPECT_GT(mirrored, 0);
   EXPECT_GT(rightwards, 0);
+}
+
+// A cloud comes and goes throughout a level: drawing from the game's chance would change the
+// bubbles that a seeded game deals.
+TEST_F(FlyingCloud, LeavesTheGamesChanceAlone) {
+  Random::Seed(7);
+  const int undisturbed = Random::Range(0, 1 << 30);
+  Random::Seed(7);
+  GameObject& object = GameObject::Create("Cloud");
+  FlyingCloudScr& cloud = object.Add<FlyingCloudScr>();
+  cloud.img = object.Add<Image>();
+  cloud.lstSprite = {Sprite(Sprite::Data{.path = "cloud_big"})};
+  cloud.leftPos = -1, cloud.rightPos = 1;  // a reset in every frame
+  RunFor(1);
+  EXPECT_EQ(Random::Range(0, 1 << 30), undisturbed);
 }
 
 }  // namespace

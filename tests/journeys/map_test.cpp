@@ -1,5 +1,7 @@
+#include "board/flying_cloud_scr.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/stage.h"
+#include "engine/system/device.h"
 #include "engine/system/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -73,6 +75,30 @@ TEST_F(MapJourney, ScrollsByADragThatStartsOnALevelAndByTheWheel) {
   Input::FeedWheel(-3);
   Do("wait 1");
   EXPECT_GT(Stage::ScreenPosition(ButtonOf(48)).y, dragged + 100);
+}
+
+TEST_F(MapJourney, HighCloudsAreInSightAtOnceAndStayThereWhileTheLandScrollsBeneath) {
+  StartOnMap(47);
+  const auto clouds = LevelScene::Instance->ScrollView->GetAllInChildren<FlyingCloudScr>();
+  ASSERT_FALSE(clouds.empty());
+  const auto heights = [&] {
+    std::vector<float> seen;
+    for (const auto& cloud : clouds) {
+      const Rect place = Stage::ScreenRect(cloud->gameObject());
+      if (place.Overlaps({{0, 0}, Screen::Size()})) seen.push_back(place.Center().y);
+    }
+    return seen;
+  };
+  const std::vector<float> before = heights();
+  EXPECT_GE(before.size(), 2);
+
+  const float button = Stage::ScreenPosition(ButtonOf(48)).y;
+  for (const int y : {500, 600, 700}) Do(fmt::format("down 360 {}", y));
+  Do("up 360 700");
+  ASSERT_GT(std::abs(Stage::ScreenPosition(ButtonOf(48)).y - button), 100);
+  const std::vector<float> after = heights();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], before[i], 1);
 }
 
 TEST_F(MapJourney, TheMapSceneOpenedOnWipedRecordsStartsThePlayerAfresh) {

@@ -1,6 +1,9 @@
 // Score and stars, the witch, and the ends of a level.
+#include "board/flying_cloud_scr.h"
 #include "board/level_manager.h"
 #include "engine/animation/skeleton.h"
+#include "engine/render/stage.h"
+#include "engine/system/device.h"
 #include "framework/core/record_manager.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
@@ -42,6 +45,19 @@ TEST_F(InLevel, TheBarFillsByBandsAndAJumpFliesOnlyTheHigherStar) {
   RunFor(2);
   EXPECT_FALSE(Level().startImg1->IsEnabled());
   EXPECT_TRUE(Level().startImg2->IsEnabled() && Level().startImg3->IsEnabled());
+}
+
+TEST_F(InLevel, CloudsDriftInSightBehindTheBoard) {
+  Play({.rows = {"A"}, .number = 48});
+  const auto clouds = GameObject::Root().GetAllInChildren<FlyingCloudScr>();
+  ASSERT_FALSE(clouds.empty());
+  const int board = At(0, 0).gameObject().GetInChildren<SpriteRenderer>()->sortingOrder.value_or(0);
+  int seen = 0;
+  for (const auto& cloud : clouds) {
+    seen += Stage::ScreenRect(cloud->gameObject()).Overlaps({{0, 0}, Screen::Size()});
+    EXPECT_LT(cloud->img->sortingOrder.value_or(0), board);
+  }
+  EXPECT_GE(seen, 2);
 }
 
 TEST_F(InLevel, TheTargetTextCountsAnElfOnlyWhenItHasLanded) {

@@ -50,6 +50,21 @@ double LoudestMoment(Samples samples) {
   return loudest;
 }
 
+// How loud a short sound seems: its loudest 400 ms, one that is shorter counted as if silence
+// followed it.
+double LoudestWord(Samples samples) {
+  constexpr size_t kWord = kSecond * 2 / 5;
+  double loudest = 0;
+  for (size_t i = 0; i < samples.size(); i += kSecond / 10) {
+    double energy = 0;
+    for (const float sample : samples.subspan(i, std::min(kWord, samples.size() - i))) {
+      energy += sample * sample;
+    }
+    loudest = std::max(loudest, energy);
+  }
+  return 10 * std::log10(loudest / kWord);
+}
+
 // A jump at the seam would stand out from the steps between the samples around it.
 void ExpectSeamlessLoop(Samples track) {
   float largestStep = 0;
@@ -90,6 +105,32 @@ TEST_F(BakedSoundTest, EffectsAreLevelAndTracksLoop) {
     }
   }
   EXPECT_EQ(tracks, 3);
+  AudioDevice::Close();
+}
+
+TEST_F(BakedSoundTest, NoLoopDipsAtItsJoinAndTheWitchIsHeardOverEveryOne) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+  ASSERT_TRUE(AudioDevice::Open());
+  const std::string folder = Resources::Folders().back() + "/Audio/";
+  double loudestTrack = -100;
+  for (const char* loop : {"bg_music_main", "bg_music_main_1", "bg_music_map"}) {
+    SCOPED_TRACE(loop);
+    const std::vector<float> decoded = Decode(folder + loop + ".ogg");
+    const Samples track = decoded;
+    ASSERT_GT(track.size(), kSecond);
+    const double average = Decibels(track);
+    loudestTrack = std::max(loudestTrack, average);
+    EXPECT_GT(Decibels(track.last(kSecond / 4)), average - 6) << "a dip before the join";
+    EXPECT_GT(Decibels(track.first(kSecond / 4)), average - 6) << "a dip after the join";
+  }
+  for (const char* voice :
+       {"vo_role_shoot1", "vo_role_shoot2", "vo_role_shoot3", "vo_role_shoot4", "vo_role_despond",
+        "role_girl_win", "role_girl_cry", "role_girl_wait"}) {
+    SCOPED_TRACE(voice);
+    const std::vector<float> decoded = Decode(folder + voice + ".ogg");
+    ASSERT_FALSE(decoded.empty());
+    EXPECT_GT(LoudestWord(decoded), loudestTrack + 3) << "lost under the music";
+  }
   AudioDevice::Close();
 }
 

@@ -8,6 +8,7 @@ readonly RATE=44100
 readonly SYNTH_RATE=176400 # SoX's saw and square waves alias audibly at the final rate.
 readonly EFFECT_DB=-18     # The loudest moment of an effect whose level is 0.
 readonly MUSIC_DB=-26      # The average of a track whose level is 0.
+readonly VOICE_DB=-22      # The loudest word of a voice whose level is 0: heard over the music.
 readonly CEILING_DB=-2     # Encoding adds a little to the peaks.
 
 readonly sound_font=$1 chains=$2 output=$3
@@ -139,6 +140,25 @@ mix_effect() {
     reverse silence 1 1s -54d fade t 0.02 reverse
 }
 
+# The loudest 400 ms of the mix in dB, about as long as the ear takes to weigh a word. A shorter
+# sound counts as if followed by silence.
+loudest_word() {
+  sox -V1 "$scratch/mix.wav" -t dat - "${EAR[@]}" | awk -v rate=$RATE '
+    /^;/ { next }
+    {
+      for (i = 2; i <= NF; ++i) energy += $i * $i / (NF - 1)
+      sum[++n] = energy
+    }
+    END {
+      window = int(0.4 * rate)
+      for (start = 0; start < n; start += int(0.1 * rate)) {
+        end = start + window < n ? start + window : n
+        if (sum[end] - sum[start] > loudest) loudest = sum[end] - sum[start]
+      }
+      if (loudest > 0) printf "%.2f", 10 * log(loudest / window) / log(10)
+    }'
+}
+
 # encode LOUDNESS TARGET: brings the mix to the target, or as near as its peaks allow.
 encode() {
   local peak gain headroom
@@ -167,6 +187,9 @@ readonly EAR=(gain -6 highpass -1 120 treble +4 2000 gain +6)
 if [[ $1 == */music/*.abc ]]; then
   mix_loop "$1"
   encode "$(statistic 'RMS lev' "$scratch/mix.wav" "${EAR[@]}")" $MUSIC_DB
+elif [[ $1 == */witch/* ]]; then
+  mix_effect
+  encode "$(loudest_word)" $VOICE_DB
 else
   mix_effect
   # `stats` skips the start of a file when it looks for the loudest 50 ms.

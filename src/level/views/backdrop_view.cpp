@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/system/device.h"
 #include "level/scenery/chapter_theme.h"
+#include "level/scenery/drifting_clouds.h"
 
 namespace fp {
 namespace {
@@ -12,6 +13,8 @@ constexpr Rect kExtent{{-500, -900}, {500, 900}};
 constexpr float kCrest = -380;
 constexpr float kSkylineFoot = -440;
 constexpr float kWaterline = -300;
+// Clear of the sun's disc, so that no cloud passes behind it.
+constexpr float kCloudRows[] = {45, 235, 440};
 
 class Backdrop {
  public:
@@ -164,6 +167,11 @@ class Backdrop {
 GameObject& BuildBackdrop(GameObject& parent, int chapter) {
   GameObject& backdrop = parent.AddChild("Backdrop").SetScale(1 / kPixelsPerUnit);
   backdrop.Add<Collage>(Backdrop(chapter).Compose(), kExtent).sortingOrder = kSkyOrder + 2;
+  // Far off: behind the skylines, and paler as the light fades.
+  if (const Light& light = ThemeOf(chapter).light; light.clouds > 0) {
+    AddDriftingClouds(backdrop, kCloudRows, light.tint.WithAlpha(0.5f + 0.75f * light.clouds),
+                      kSkyOrder + 1);
+  }
   return backdrop;
 }
 

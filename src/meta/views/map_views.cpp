@@ -1,9 +1,11 @@
 #include "meta/views/map_views.h"
 
+#include "engine/system/device.h"
 #include "engine/ui/canvas.h"
 #include "framework/player/map_data.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/views/window_views.h"
+#include "level/scenery/drifting_clouds.h"
 #include "meta/map/chapter_caption.h"
 #include "meta/map/level_avatar.h"
 #include "meta/map/level_map_manage.h"
@@ -56,6 +58,29 @@ void BuildLevels(GameObject& content, const MapRoute& route) {
   for (const Vec2& place : route.Levels()) BuildLevelButton(map.levelButtons, ++level, place);
 }
 
+// Keeps its object at the bottom of the window onto the map, so that what it holds stays in sight
+// while the land scrolls beneath. It moves as the scene is looked at, after the scrolling.
+class HeldInView : public Visual {
+ public:
+  explicit HeldInView(Ref<GameObject> content) : content_(content) {}
+
+  void Adjust(Placement& /*placement*/) override {
+    gameObject().SetAnchoredPosition({0, -content_->AnchoredPosition().y});
+  }
+
+ private:
+  Ref<GameObject> content_;
+};
+
+// High clouds, over the land and under everything that stands on it.
+void BuildClouds(GameObject& content) {
+  GameObject& sky = AddSheet(content, "Clouds");
+  sky.Add<HeldInView>(content);
+  const float height = Screen::CanvasSize().y;
+  const float rows[] = {height - 260, height * 0.48f, 190};
+  AddDriftingClouds(sky, rows, kWhite.WithAlpha(0.85f));
+}
+
 struct Caption {
   Ref<Text> name, levels;
 };
@@ -90,6 +115,7 @@ void BuildScroller(LevelScene& scene, GameObject& screen) {
   scene.ScrollRect->vertical = false;
 
   AddSheet(content, "Landscape").Add<MapLandscape>(route);
+  BuildClouds(content);
   BuildSignboards(content, route);
   BuildLevels(content, route);
 
