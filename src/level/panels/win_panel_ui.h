@@ -62,6 +62,9 @@ class WinPanelUI : public Component, public WinVideoTarget, public WithdrawHintO
 
  private:
   void Update() override;
+  // Coins that have not landed are paid without their flight.
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   Routine IEStartani();
   Routine Playfx_end_star(int i, float delay, float fall);
