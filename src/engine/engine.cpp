@@ -61,6 +61,7 @@ void Engine::Quit() { quitRequested = true; }
 bool Engine::QuitRequested() { return quitRequested; }
 
 void Engine::Shutdown() {
+  Run(Phase::Quit);
   World::Shutdown();
   Scheduler::Clear();
   Tween::Clear();

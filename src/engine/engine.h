@@ -12,9 +12,10 @@ class Engine {
     Receive,  // first: messages and answers from outside
     Physics,  // after the pointer is dispatched, before the components' Update
     Finish,   // last: after destruction and scene loads
+    Quit,     // not in a frame: once at Shutdown, before any component hears OnApplicationQuit
   };
 
-  // `step` runs in every frame from now on, inside a guard.
+  // `step` runs in every frame from now on, or at every Shutdown for Quit, inside a guard.
   static void AddFrameStep(Phase phase, std::function<void()> step);
 
   // One frame: input, Receive, Start, canvas pointer, Physics, Update, alarms, routines, tweens,
@@ -24,7 +25,8 @@ class Engine {
   // Asks whoever runs the game to stop stepping and call Shutdown.
   static void Quit();
   static bool QuitRequested();
-  // The ordinary end: every component hears OnApplicationQuit, then all objects are destroyed.
+  // The ordinary end: the Quit steps run, every component hears OnApplicationQuit, then all objects
+  // are destroyed.
   static void Shutdown();
 };
 

@@ -39,7 +39,11 @@ Host* Host::Current() { return current; }
 
 void Host::SetCurrent(Host* host) {
   static std::once_flag installed;
-  std::call_once(installed, Engine::AddFrameStep, Engine::Phase::Receive, DeliverAll);
+  std::call_once(installed, [] {
+    Engine::AddFrameStep(Engine::Phase::Receive, DeliverAll);
+    // The host believes that what it sent has arrived, so a quit in between loses none of it.
+    Engine::AddFrameStep(Engine::Phase::Quit, DeliverAll);
+  });
   current = host;
 }
 

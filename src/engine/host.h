@@ -28,7 +28,8 @@ class Host {
   void Post(std::string method, HostArguments arguments,
             std::function<void(const HostAnswer&)> answered = {});
 
-  // From any thread. The object's components hear it at the start of the next frame.
+  // From any thread. The object's components hear it at the start of the next frame, or at the
+  // quit, when that comes first.
   static void SendMessage(std::string object, std::string message, std::string text);
 
  protected:

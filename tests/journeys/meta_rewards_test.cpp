@@ -87,6 +87,13 @@ TEST_F(MapRewards, APiggyBankBoughtJustBeforeQuittingIsPaid) {
   EXPECT_EQ(Player().GetJinZhuGold(), 0);
 }
 
+TEST_F(MapRewards, WhatTheHostSentJustBeforeAQuitIsStillHandled) {
+  PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.coins_099",
+               "send AndroidManager VideoAdCallBack HalfHourFreeLivesVideo"});
+  EXPECT_EQ(Gold(), 1000);
+  EXPECT_NEAR(Player().getLoveInfinite(), 1800, 120);
+}
+
 TEST_F(MapRewards, ThePiggyAppearsAndThenStandsAtEveryOpening) {
   StartOnMap();
   for (int opening = 0; opening < 3; ++opening) {

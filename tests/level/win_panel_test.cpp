@@ -1,5 +1,12 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/system/files.h"
 #include "level/around_level.h"
 #include "level/panels/win_panel_ui.h"
+#include "stress/process.h"
 
 namespace fp {
 namespace {
@@ -12,8 +19,8 @@ class WinPanel : public AroundLevel {
   static WinPanelUI& Panel() { return Level().WinPanel->Get<WinPanelUI>(); }
 
   // Each move that is left over scores a thousand more than the one before.
-  void Win(int movesLeft) {
-    Play({.rows = kOneElf, .moves = movesLeft + 1, .target = 1, .number = 30});
+  void Win(int movesLeft, int level = 30) {
+    Play({.rows = kOneElf, .moves = movesLeft + 1, .target = 1, .number = level});
     Fire("A", {1, 0});
     ASSERT_TRUE(RunUntil([] { return Panel().IsWin; }));
     Do("wait 0.5");
@@ -45,6 +52,96 @@ TEST_F(WinPanel, OnlyTheFirstWinPaysAndEachLeadsToTheNextLevel) {
   EXPECT_EQ(User().GetUserLoveCount(), 5);
   EXPECT_EQ(Record("LevelData", "LevelStar_30"), 3);
   EXPECT_EQ(Record("UserData", "ChestCount"), 1);
+}
+
+// Other runs of the game on the test's data folder, each up to the offer of a first win's gold.
+class FirstWinGold : public WinPanel {
+ protected:
+  void SetUp() override {
+    RecordManager::SaveRecord("UserData", "FirstInGame", 1);
+    RecordManager::SaveRecord("UserData", "LoveCount", 5);
+    RecordManager::SaveRecord("LevelData", "iNowPassLevelID", 29);
+    for (const int level : {30, 31, 32, 33, 34, 35}) {
+      WriteLevel({.rows = kOneElf, .moves = 6, .target = 1, .number = level});
+    }
+  }
+
+  static Strings ToTheOffer(int level, const Strings& then) {
+    Strings commands{"wait 3", fmt::format("level {}", level), "bot", "wait 6"};
+    commands.insert(commands.end(), then.begin(), then.end());
+    return commands;
+  }
+
+  static int StoredGold() {
+    RecordManager::CleanCache();
+    return User().GetUserGold();
+  }
+
+  // Kills the game once it has answered them all.
+  void KillAfter(Strings commands) {
+    const std::string folder = TempFolder();
+    std::string input;
+    for (const std::string& command : commands) input += command + "\n";
+    Files::Replace(folder + "/in", input + "wait 100000\n");
+    const Process game(fmt::format("'{0}/flinderpop-drive' --fake --seed 1 --data '{1}/data' "
+                                   "--resources '{1}/resources' <'{1}/in' >'{1}/out' 2>'{1}/log'",
+                                   ProgramFolder(), folder),
+                       SIGKILL);
+    const auto answered = [&] {
+      return std::filesystem::exists(folder + "/out") &&
+             std::ranges::count(Files::Read(folder + "/out"), '\n') == std::ssize(commands);
+    };
+    for (int tries = 0; tries < 6000 && game.IsRunning() && !answered(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(answered()) << Files::Read(folder + "/log");
+  }
+};
+
+TEST_F(FirstWinGold, IsPaidOnceHoweverThePanelIsLeft) {
+  int gold = 0;
+  DriveApart(ToTheOffer(30, {}), {"--fake"});
+  EXPECT_EQ(StoredGold(), gold += 30) << "a quit while it is offered";
+  DriveApart(ToTheOffer(31, {"send AndroidManager VideoAdCallBack WinFreeVideo"}), {"--fake"});
+  EXPECT_EQ(StoredGold(), gold += 60) << "a quit as the video's result comes";
+  DriveApart(ToTheOffer(32, {"down 360 300", "up 360 300", "wait 0.9"}), {"--fake"});
+  EXPECT_EQ(StoredGold(), gold += 30) << "a quit as the coins fly";
+
+  KillAfter(ToTheOffer(33, {"tap FreeVideo", "wait 1"}));
+  EXPECT_EQ(StoredGold(), gold);
+  EXPECT_TRUE(User().GetWinByLevel(33));
+  DriveApart({"wait 3"}, {"--fake"});
+  EXPECT_EQ(StoredGold(), gold += 60) << "a kill after a video";
+
+  Start({"--fake"});
+  Do("wait 3");
+  Win(5, 34);
+  TapScreen();
+  Do("wait 0.9");
+  Do("level 200");
+  Do("wait 2");
+  EXPECT_EQ(User().GetUserGold(), gold += 30) << "a change of scene as the coins fly";
+  for (const int level : {30, 33}) {
+    Win(5, level);
+    EXPECT_EQ(Panel().GoldNumText->text, "0") << level;
+    TapOn();
+  }
+  EXPECT_EQ(User().GetUserGold(), gold);
+
+  Win(5, 35);
+  Do("back");
+  Quit();
+  EXPECT_EQ(StoredGold(), gold += 30) << "the back key";
+}
+
+TEST_F(FirstWinGold, ACrashBeforeTheLevelWasMarkedPaysAndMarksItAtTheNextStart) {
+  RecordManager::SaveRecord("UserData", "FirstWinGoldOwed", 60);
+  RecordManager::SaveRecord("UserData", "FirstWinGoldLevel", 30);
+  Start({"--fake"});
+  Do("wait 3");
+  EXPECT_EQ(User().GetUserGold(), 60);
+  Win(5, 30);
+  EXPECT_EQ(Panel().GoldNumText->text, "0");
 }
 
 TEST_F(WinPanel, AWinWithoutStarsStillPays) {

@@ -234,6 +234,15 @@ TEST_F(Client, AServerThatVouchesOnlyForItselfIsNotTrusted) {
 TEST_F(Client, TheSecretsReachTheLogByNoRoad) {
   ExpectError("not a JSON object");
   ExpectError("environment");
+  // Before any login, when the game holds no secret, an answer may already repeat one.
+  for (const char* text : {R"({"balance":1,"account":{"token":"SECRET5","mac_key":"SECRET6"}})",
+                           R"({"balance":1,"list":[{"mac_key":{"v":"SECRET7"}}]})"}) {
+    server_.Answer(200, text);
+    EXPECT_EQ(CashOf(TambrelAppApi::GetCashBalance(), "balance"), 0) << text;
+  }
+  EXPECT_EQ(LogCount(R"({"balance":1,"account":{"token":"***","mac_key":"***"}})"), 1)
+      << "the rest of the answer as it came";
+
   for (const char* text : {R"({"environment":{"token":"SECRET1","mac":"SECRET2"}})",
                            R"({"environment":{"token":"SECRET1","mac":"SECRET2)",
                            R"({"token":"SECRET1","environment":"{\"mac\":\"SECRET2\"}"})"}) {
@@ -245,8 +254,11 @@ TEST_F(Client, TheSecretsReachTheLogByNoRoad) {
             1)
       << "the host's text in its own order, without the secret";
 
-  server_.Answer(200, "Cannot GET /bonus_cash/balance?token=SECRET1");
-  CashOf(TambrelAppApi::GetCashBalance(), "balance");
+  for (const char* text : {"Cannot GET /bonus_cash/balance?token=SECRET1",
+                           R"({"balance":1,"asked":"/bonus_cash/balance?token=SECRET1"})"}) {
+    server_.Answer(200, text);
+    CashOf(TambrelAppApi::GetCashBalance(), "balance");
+  }
   server_.Answer(200, R"({"token":"SECRET3","mac_key":"SECRET4)");
   TambrelAppApi::loginInByDeviceId().ThenStoreLogin(system_);
   UsePlatformAt("nowhere://");

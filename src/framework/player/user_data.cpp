@@ -32,6 +32,9 @@ const Counter kPiggyBank{"UserData", "JinZhuGold"};
 const Counter kPassedLevel{"LevelData", "iNowPassLevelID"};
 const Counter kWinStreak{"LevelData", "SequenceWinCount"};
 const Counter kCloudLogin{"LevelData", "iFirstLoginGameLoadCloud"};
+// The first-win gold still owed, and its level. They share the gold's group.
+const Counter kFirstWinOwed{kGold.group, "FirstWinGoldOwed"};
+const Counter kFirstWinOwedLevel{kGold.group, "FirstWinGoldLevel"};
 
 Counter PropOpened(int index) { return {"LevelData", "SkillOpen_" + std::to_string(index)}; }
 Counter PropCount(int index) { return {"LevelData", "SkillOpenNum_" + std::to_string(index)}; }
@@ -50,7 +53,10 @@ void Announce() { GlobalEvent::DispatchEvent(GameEventEnum::UIFlushChane); }
 
 }  // namespace
 
-void UserData::InitUserData() { LoadNowPassLevelNumber(); }
+void UserData::InitUserData() {
+  SettleFirstWinGold();
+  LoadNowPassLevelNumber();
+}
 
 void UserData::LoadNowPassLevelNumber() {
   LevelProgress::hook->SetWinStreak(kWinStreak.Get());
@@ -70,6 +76,35 @@ bool UserData::GetWinByLevel(int level) const {
 
 void UserData::SetWinByLevel(int level) {
   RecordManager::SaveRecord("WinData", FirstWinKey(level), true);
+}
+
+void UserData::OweFirstWinGold(int level, int gold) {
+  if (kFirstWinOwedLevel.Get() != level) SettleFirstWinGold();
+  RecordTable& group = RecordManager::GetData(kGold.group);
+  group.SetRecord(kFirstWinOwedLevel.key, level);
+  group.SetRecord(kFirstWinOwed.key, std::max(gold, 0));
+  RecordManager::SaveData(kGold.group, group);
+  SetWinByLevel(level);
+}
+
+int UserData::PayFirstWinGold(int most) {
+  const int owed = kFirstWinOwed.Get();
+  const int paid = std::min(most, owed);
+  if (paid <= 0) return 0;
+  const int gold = kGold.Get();
+  RecordTable& group = RecordManager::GetData(kGold.group);
+  group.SetRecord(kGold.key, Saturate(int64_t{gold} + paid));
+  group.SetRecord(kFirstWinOwed.key, owed - paid);
+  RecordManager::SaveData(kGold.group, group);
+  Announce();
+  return paid;
+}
+
+void UserData::SettleFirstWinGold() {
+  if (kFirstWinOwed.Get() <= 0) return;
+  // A crash may have come between the debt and the flag.
+  SetWinByLevel(kFirstWinOwedLevel.Get());
+  PayFirstWinGold(kFirstWinOwed.Get());
 }
 
 int UserData::GetUserGold() const { return kGold.Get(); }

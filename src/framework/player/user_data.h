@@ -23,9 +23,17 @@ class UserData : public Singleton<UserData> {
   int GetPassLevel() const;
   void AddPassLevel();
   void SetPassLevel(int level);
-  // Whether the level has paid its first-win gold.
+  // Whether the level has offered its first-win gold, which is then paid or owed.
   bool GetWinByLevel(int level) const;
   void SetWinByLevel(int level);
+  // The first-win gold on offer is owed until its coins land. The debt is kept in one write with
+  // the gold, and stored before the level's flag, so that however the offer is left (a quit, a
+  // kill, a crash) it is paid exactly once: as the coins land, or when the game quits or starts
+  // again. `gold` replaces what `level` owed; the debt of another level is paid first.
+  void OweFirstWinGold(int level, int gold);
+  // Up to `most` of the debt; returns what it paid.
+  int PayFirstWinGold(int most);
+  void SettleFirstWinGold();
 
   int GetUserGold() const;
   void AddUserGold(int Num);

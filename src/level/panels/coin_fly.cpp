@@ -16,7 +16,7 @@ void CoinFly::Init(const GameObject& endObj, float time) {
       .Eased(Ease::InQuad)
       .OnComplete([this] {
         AudioPlayManager::PlaySFX2D("ui_winstar1");
-        UserData::Instance().AddUserGold(kGold);
+        UserData::Instance().PayFirstWinGold(kGold);
         Destroy(gameObject());
       });
 }

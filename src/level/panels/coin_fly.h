@@ -1,4 +1,5 @@
-// One coin on its way from the win panel's prize to the gold counter, where it is credited.
+// One coin on its way from the win panel's prize to the gold counter, where it pays its part of the
+// first-win gold that is owed.
 #pragma once
 
 #include "engine/scene/component.h"

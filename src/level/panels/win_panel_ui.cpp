@@ -113,7 +113,7 @@ void WinPanelUI::OfferGold() {
   UserData& user = UserData::Instance();
   const int level = LevelManager::Instance().iNowLevel;
   const bool isFirstWin = !user.GetWinByLevel(level);
-  if (isFirstWin) user.SetWinByLevel(level);
+  if (isFirstWin) user.OweFirstWinGold(level, kFirstWinGold);
 
   JinzuSkeleton->SetActive(false);
   GoldNumText->text = std::to_string(isFirstWin ? kFirstWinGold : 0);
@@ -123,6 +123,10 @@ void WinPanelUI::OfferGold() {
   textwenzi->SetActive(true);
   IsWin = true;
 }
+
+void WinPanelUI::OnDestroy() { UserData::Instance().SettleFirstWinGold(); }
+
+void WinPanelUI::OnApplicationQuit() { UserData::Instance().SettleFirstWinGold(); }
 
 void WinPanelUI::Update() {
   if (IsWin && Input::RawPointer().pressed) OnTap(Input::RawPointer().position);
@@ -184,7 +188,9 @@ void WinPanelUI::WatchVideoCallBack() {
   for (const float scale : {1.2f, 1.f, 1.1f, 1.f}) {
     pulse.Append(tween::Scale(GoldIcon, scale, 0.2f).Eased(Ease::OutSine));
   }
-  GoldNumText->text = std::to_string(2 * std::stoi(GoldNumText->text));
+  const int doubled = 2 * std::stoi(GoldNumText->text);
+  UserData::Instance().OweFirstWinGold(LevelManager::Instance().iNowLevel, doubled);
+  GoldNumText->text = std::to_string(doubled);
 }
 
 void WinPanelUI::FlyCoins() {

@@ -66,6 +66,9 @@ class WinPanelUI : public Component,
 
  private:
   void Update() override;
+  // Coins that have not landed are paid without their flight.
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   Routine IEStartani();
   Routine Playfx_end_star(int i, float delay, float fall);

@@ -26,11 +26,16 @@ const Json* Member(const Json& object, const char* key) {
 }
 
 template <class AnyJson>
-AnyJson ParseShallowObject(const std::string& text, const char* what) {
+AnyJson ParseShallow(const std::string& text) {
   const auto shallow = [](int depth, typename AnyJson::parse_event_t, AnyJson&) {
     return depth < kDeepestNesting;
   };
-  AnyJson parsed = AnyJson::parse(text, shallow, /*allow_exceptions=*/false);
+  return AnyJson::parse(text, shallow, /*allow_exceptions=*/false);
+}
+
+template <class AnyJson>
+AnyJson ParseShallowObject(const std::string& text, const char* what) {
+  AnyJson parsed = ParseShallow<AnyJson>(text);
   if (!parsed.is_object()) throw std::runtime_error(fmt::format("{} is not a JSON object", what));
   return parsed;
 }
@@ -43,6 +48,10 @@ Json ParseObject(const std::string& text, const char* what) {
 
 nlohmann::ordered_json ParseOrderedObject(const std::string& text, const char* what) {
   return ParseShallowObject<nlohmann::ordered_json>(text, what);
+}
+
+nlohmann::ordered_json ParseOrderedValue(const std::string& text) {
+  return ParseShallow<nlohmann::ordered_json>(text);
 }
 
 std::optional<bool> BoolField(const Json& object, const char* key) {

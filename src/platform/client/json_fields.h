@@ -13,6 +13,9 @@ namespace fp {
 // to copy or print safely is left out. The ordered form keeps the sender's order of members.
 nlohmann::json ParseObject(const std::string& text, const char* what);
 nlohmann::ordered_json ParseOrderedObject(const std::string& text, const char* what);
+// Any JSON value, in the sender's order, or a discarded one when `text` is not JSON. What nests too
+// deep is left out here too.
+nlohmann::ordered_json ParseOrderedValue(const std::string& text);
 
 // Each gives nothing for a missing member and throws for one of the wrong kind.
 std::optional<bool> BoolField(const nlohmann::json& object, const char* key);

@@ -1,5 +1,6 @@
 #include "platform/client/tambrel_app_api.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/system/log.h"
@@ -16,8 +17,29 @@ using Environment = TambrelAppEnvironment;
 
 constexpr size_t kLongestLoggedBody = 1000;
 
-// A server, or something on the way to it, may quote the request's address back.
+// The login's answer carries these, and a platform may repeat them in any other answer, also
+// before the game holds any of its own.
+constexpr const char* kSecretFields[] = {"token", "mac_key"};
+
+// At any depth.
+void MaskSecretFields(nlohmann::ordered_json& json) {
+  if (!json.is_structured()) return;
+  for (const auto& [key, value] : json.items()) {
+    if (json.is_object() && std::ranges::count(kSecretFields, key)) {
+      value = "***";
+    } else {
+      MaskSecretFields(value);
+    }
+  }
+}
+
+// A server, or something on the way to it, may quote the request's address back, so the secrets
+// that the game holds are masked wherever they stand, in JSON or not.
 std::string ForTheLog(std::string body) {
+  if (nlohmann::ordered_json json = ParseOrderedValue(body); !json.is_discarded()) {
+    MaskSecretFields(json);
+    body = CompactText(json);
+  }
   for (const std::string& secret :
        {Environment::token, UrlEscape(Environment::token), Environment::macKey}) {
     if (!secret.empty()) body = ReplaceAll(body, secret, "***");
