@@ -40,6 +40,32 @@ TEST_F(LevelWindows, TheStartWindowShowsTheLevelAndNeedsALife) {
   EXPECT_EQ(Scene(), "MainScene");
 }
 
+// A button on show either takes a tap or says that it cannot, while its window slides in, while
+// the window above it leaves, and while its own window leaves.
+TEST_F(LevelWindows, AButtonOnShowTakesTheTapOrSaysItCannot) {
+  const std::string shopClose = "BuyLoveUIWindow/m_uiRoot/Dialog/CloseButton";
+  StartAs(30);
+  User().DelLoveCount(5);  // so that Play opens the lives shop
+  const auto tapPlay = [&] {
+    ASSERT_TRUE(Sees("StartBtn"));
+    if (!CanTap("StartBtn")) return;
+    Do("tap StartBtn");
+    EXPECT_EQ(Windows().back(), "BuyLoveUIWindow") << "Play looked usable but took no tap";
+  };
+
+  LevelManager::Instance().SetNowSelectLevel(30);
+  Do("open PlayWindow");
+  Do("wait 0.1");
+  tapPlay();
+  if (!IsOpen("BuyLoveUIWindow")) Press("StartBtn");
+  ASSERT_TRUE(RunUntil([&] { return CanTap(shopClose); }));
+  Do("tap " + shopClose);
+  ASSERT_TRUE(Sees(shopClose));
+  EXPECT_FALSE(CanTap(shopClose)) << "the shop has let go of its buttons";
+  Do("wait 0.45");
+  tapPlay();
+}
+
 TEST_F(LevelWindows, APayerIsOfferedThreeVideosADay) {
   StartAs(30);
   RecordManager::SaveRecord("UserData", "UserIsPay", 1);
