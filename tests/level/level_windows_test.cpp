@@ -108,9 +108,11 @@ TEST_F(LevelWindows, PauseSwitchesTheSoundAndLeadsBackToTheLevel) {
   EXPECT_EQ(AudioPlayManager::MusicVolume(), 1);
 
   Press("QuitButton");
+  EXPECT_EQ(TextOf("ExitUIWindow/m_uiRoot/Dialog/Ribbon/TitleText"), "Quit");
   EXPECT_FALSE(Sees("mHintText"));
   Press("CloseButton");
   Press("RetryButton");
+  EXPECT_EQ(TextOf("ExitUIWindow/m_uiRoot/Dialog/Ribbon/TitleText"), "Retry");
   EXPECT_EQ(TextOf("SureText"), "Retry");
   Press("ContinueButton");
   EXPECT_TRUE(drive::IsReadyToShoot());
