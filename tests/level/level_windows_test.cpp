@@ -185,9 +185,11 @@ TEST_F(LevelWindows, AVideoBuysMovesOnceAndDecliningLosesTheLevel) {
   EXPECT_EQ(TextOf("GoldText2"), "600");
   Press("CloseButton2");
   Do("wait 1.5");
+  EXPECT_FALSE(Sees("LosePanel/textwenzi")) << "no prompt before a tap works";
   TapScreen();
   EXPECT_THAT(Windows(), IsEmpty()) << "the panel takes no tap yet";
   Do("wait 1");
+  EXPECT_TRUE(Sees("LosePanel/textwenzi"));
   TapScreen();
   Do("wait 0.5");
   EXPECT_EQ(TextOf("LevelNumberText"), "Level 200");
