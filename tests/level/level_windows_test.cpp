@@ -1,4 +1,5 @@
 // The ways into a level and out of it, short of winning.
+#include "drive/sight.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/util.h"
 #include "level/around_level.h"
@@ -64,6 +65,24 @@ TEST_F(LevelWindows, AButtonOnShowTakesTheTapOrSaysItCannot) {
   EXPECT_FALSE(CanTap(shopClose)) << "the shop has let go of its buttons";
   Do("wait 0.45");
   tapPlay();
+}
+
+TEST_F(LevelWindows, TheStartWindowCentresPlayAndGivesTheWishALineOfItsOwn) {
+  StartAs(30);
+  OpenPlayWindow(30);
+  const auto rectOf = [](const std::string& name) {
+    const std::optional<drive::Seen> seen = drive::FindOnScreen(name);
+    EXPECT_TRUE(seen) << name;
+    return seen ? seen->rect : Rect{};
+  };
+  const float middle = rectOf("PlayWindow/m_uiRoot/Dialog/Frame").Center().x;
+  const Rect play = rectOf("StartBtn/Face"), wish = rectOf("FreeBtnText");
+  EXPECT_NEAR(play.Center().x, middle, 1);
+  EXPECT_NEAR(wish.Center().x, middle, 1) << "the wish is not squeezed in beside Play";
+  EXPECT_FALSE(wish.Overlaps(play));
+  for (const char* booster : {"SkillSelectItem0", "SkillSelectItem1", "SkillSelectItem2"}) {
+    EXPECT_FALSE(wish.Overlaps(rectOf(std::string(booster) + "/SkillButton"))) << booster;
+  }
 }
 
 TEST_F(LevelWindows, APayerIsOfferedThreeVideosADay) {
