@@ -122,6 +122,25 @@ TEST_F(CanvasTest, TheTopmostTargetTakesThePressAndKeepsItFromTheWorld) {
   EXPECT_FALSE(Input::Pointer().released);
 }
 
+TEST_F(CanvasTest, AStillPointerTapsWhatItPressedEvenWhenThatMovesOn) {
+  Button& button = CountingButton(canvas);
+  const auto tapWhile = [&](const std::function<void()>& change) {
+    Input::FeedPress({360, 640});
+    Step();
+    change();
+    Input::FeedRelease({360, 640});
+    Step();
+  };
+  tapWhile([&] { button.gameObject().SetLocalPosition({0, 300}); });
+  EXPECT_EQ(clicks, 1) << "it slid away beneath the pointer";
+
+  GameObject& mask = canvas.AddChild("Mask").Stretch();
+  mask.SetActive(false);
+  mask.Add<PointerTarget>();
+  tapWhile([&] { mask.SetActive(true); });
+  EXPECT_EQ(clicks, 1) << "it was covered before the release";
+}
+
 TEST_F(CanvasTest, AScrollViewTakesOverADragCoastsAndStaysWithinItsEnds) {
   ScrollView& view = canvas.AddChild("View", {}, {400, 600}).Add<ScrollView>();
   view.gameObject().Add<ClipRect>();

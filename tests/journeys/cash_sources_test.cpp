@@ -1,4 +1,5 @@
 // The reward popup, the mystery box, the red envelope and the wallet.
+#include "drive/sight.h"
 #include "engine/system/files.h"
 #include "engine/system/time.h"
 #include "framework/core/audio/audio_play_manager.h"
@@ -53,6 +54,29 @@ TEST_P(CashByCountry, ALevelPaysWhatItShowsAndAVideoDoublesIt) {
   Do("wait 2");
   EXPECT_EQ(Ledger(), 2 * shown);
   EXPECT_FALSE(Sees("CashBalance"));
+}
+
+// Its label stops where it hides none of the counters around it.
+TEST_F(CashJourney, ACollectedRewardFliesClearOfTheCounters) {
+  const auto rectOf = [](const std::string& name) {
+    const std::optional<drive::Seen> seen = drive::FindOnScreen(name);
+    EXPECT_TRUE(seen) << name;
+    return seen ? seen->rect : Rect{};
+  };
+  const auto expectClearOf = [&](const Strings& counters) {
+    const Rect label = rectOf("layerAni/Top/Balance").Union(rectOf("Balance/CashIcon"));
+    for (const std::string& counter : counters) {
+      EXPECT_FALSE(label.Overlaps(rectOf(counter))) << counter;
+    }
+  };
+  StartOnMap();
+  Press("btnNormal");
+  TakeReward();
+  expectClearOf({"TopUIWindow/m_uiRoot/UserInfo/CashInfoBt", "DailyCanvas/Dialog/Ribbon"});
+  Press("DailyCanvas/Dialog/CloseButton");
+  WinLevel(200);
+  TakeReward();
+  expectClearOf({"WinPanel/GoldObj", "WinPanel/textwenzi"});
 }
 
 TEST_P(CashByCountry, TheMysteryBoxPaysWhatItShows) {

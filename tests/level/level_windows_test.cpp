@@ -1,4 +1,5 @@
 // The ways into a level and out of it, short of winning.
+#include "drive/sight.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/util.h"
 #include "level/around_level.h"
@@ -38,6 +39,50 @@ TEST_F(LevelWindows, TheStartWindowShowsTheLevelAndNeedsALife) {
   EXPECT_EQ(Windows().back(), "BuyLoveUIWindow");
   EXPECT_TRUE(IsOpen("PlayWindow"));
   EXPECT_EQ(Scene(), "MainScene");
+}
+
+// A button on show either takes a tap or says that it cannot, while its window slides in, while
+// the window above it leaves, and while its own window leaves.
+TEST_F(LevelWindows, AButtonOnShowTakesTheTapOrSaysItCannot) {
+  const std::string shopClose = "BuyLoveUIWindow/m_uiRoot/Dialog/CloseButton";
+  StartAs(30);
+  User().DelLoveCount(5);  // so that Play opens the lives shop
+  const auto tapPlay = [&] {
+    ASSERT_TRUE(Sees("StartBtn"));
+    if (!CanTap("StartBtn")) return;
+    Do("tap StartBtn");
+    EXPECT_EQ(Windows().back(), "BuyLoveUIWindow") << "Play looked usable but took no tap";
+  };
+
+  LevelManager::Instance().SetNowSelectLevel(30);
+  Do("open PlayWindow");
+  Do("wait 0.1");
+  tapPlay();
+  if (!IsOpen("BuyLoveUIWindow")) Press("StartBtn");
+  ASSERT_TRUE(RunUntil([&] { return CanTap(shopClose); }));
+  Do("tap " + shopClose);
+  ASSERT_TRUE(Sees(shopClose));
+  EXPECT_FALSE(CanTap(shopClose)) << "the shop has let go of its buttons";
+  Do("wait 0.45");
+  tapPlay();
+}
+
+TEST_F(LevelWindows, TheStartWindowCentresPlayAndGivesTheWishALineOfItsOwn) {
+  StartAs(30);
+  OpenPlayWindow(30);
+  const auto rectOf = [](const std::string& name) {
+    const std::optional<drive::Seen> seen = drive::FindOnScreen(name);
+    EXPECT_TRUE(seen) << name;
+    return seen ? seen->rect : Rect{};
+  };
+  const float middle = rectOf("PlayWindow/m_uiRoot/Dialog/Frame").Center().x;
+  const Rect play = rectOf("StartBtn/Face"), wish = rectOf("FreeBtnText");
+  EXPECT_NEAR(play.Center().x, middle, 1);
+  EXPECT_NEAR(wish.Center().x, middle, 1) << "the wish is not squeezed in beside Play";
+  EXPECT_FALSE(wish.Overlaps(play));
+  for (const char* booster : {"SkillSelectItem0", "SkillSelectItem1", "SkillSelectItem2"}) {
+    EXPECT_FALSE(wish.Overlaps(rectOf(std::string(booster) + "/SkillButton"))) << booster;
+  }
 }
 
 TEST_F(LevelWindows, APayerIsOfferedThreeVideosADay) {
@@ -82,9 +127,11 @@ TEST_F(LevelWindows, PauseSwitchesTheSoundAndLeadsBackToTheLevel) {
   EXPECT_EQ(AudioPlayManager::MusicVolume(), 1);
 
   Press("QuitButton");
+  EXPECT_EQ(TextOf("ExitUIWindow/m_uiRoot/Dialog/Ribbon/TitleText"), "Quit");
   EXPECT_FALSE(Sees("mHintText"));
   Press("CloseButton");
   Press("RetryButton");
+  EXPECT_EQ(TextOf("ExitUIWindow/m_uiRoot/Dialog/Ribbon/TitleText"), "Retry");
   EXPECT_EQ(TextOf("SureText"), "Retry");
   Press("ContinueButton");
   EXPECT_TRUE(drive::IsReadyToShoot());
@@ -157,9 +204,11 @@ TEST_F(LevelWindows, AVideoBuysMovesOnceAndDecliningLosesTheLevel) {
   EXPECT_EQ(TextOf("GoldText2"), "600");
   Press("CloseButton2");
   Do("wait 1.5");
+  EXPECT_FALSE(Sees("LosePanel/textwenzi")) << "no prompt before a tap works";
   TapScreen();
   EXPECT_THAT(Windows(), IsEmpty()) << "the panel takes no tap yet";
   Do("wait 1");
+  EXPECT_TRUE(Sees("LosePanel/textwenzi"));
   TapScreen();
   Do("wait 0.5");
   EXPECT_EQ(TextOf("LevelNumberText"), "Level 200");

@@ -72,14 +72,23 @@ void Drag(const PointerEvent& event) {
 }
 
 bool IsStillOnPressed(Vec2 point) {
-  if (!press.pressed) return false;
   if (EventSystem::TargetAt(point) == press.pressed) return true;
   return press.bounds.Contains(point) &&
          EventSystem::TargetAt(press.bounds.Center()) == press.pressed;
 }
 
+// A pointer that has not strayed taps what it pressed, even should that have moved on beneath it,
+// as a control does while its window slides in. Only something that has covered it since keeps it
+// from the tap.
+bool IsTapOnPressed(Vec2 point) {
+  return !press.dragged &&
+         Distance(point, press.position) < kDragThreshold * Screen::CanvasScale() &&
+         EventSystem::TargetAt(Stage::ScreenRect(*press.pressed).Center()) == press.pressed;
+}
+
 void Release(const PointerEvent& event) {
-  const bool clicked = IsStillOnPressed(event.position);
+  const bool clicked =
+      press.pressed && (IsStillOnPressed(event.position) || IsTapOnPressed(event.position));
   Tell(press.pressed, &PointerTarget::OnPointerUp, event);
   if (clicked) Tell(press.pressed, &PointerTarget::OnPointerClick, event);
   Tell(press.dragged, &PointerTarget::OnEndDrag, event);

@@ -84,6 +84,7 @@ void UIManager::CloseUIWindow(Ref<UIWindowBase> UI, bool isPlayAnim, UICallBack 
     return;
   }
   UI->windowStatus = Status::CloseAnim;
+  UI->HoldButtons();
   const auto finish = [callback](UIWindowBase& ui, const Arguments& objs) {
     // Were a failing callback to skip the rest, the window would block its layer for good.
     Guarded([&] { callback(ui, objs); });
@@ -104,6 +105,7 @@ void UIManager::CloseUIWindow(const std::string& UIname, bool isPlayAnim, UICall
 
 void UIManager::FinishClosing(UIWindowBase& ui) {
   ui.windowStatus = ui.comingStatus = Status::Close;
+  ui.ReleaseButtons();
   RunHooks(ui, UIEvent::OnClose, ui.UIName() + " OnClose Exception: ", [&] { ui.OnClose(); });
   UIStackManager().OnUIClose(ui);
   AddHideUI(ui);

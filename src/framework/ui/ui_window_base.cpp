@@ -66,6 +66,20 @@ void UIWindowBase::RemoveAllListener() {
   m_EventNames.clear();
 }
 
+void UIWindowBase::HoldButtons() {
+  for (const Ref<Button>& button : gameObject().GetAllInChildren<Button>()) {
+    if (!button->interactable) continue;
+    button->interactable = false;
+    heldButtons_.push_back(button);
+  }
+}
+
+void UIWindowBase::ReleaseButtons() {
+  for (const Ref<Button>& button : std::exchange(heldButtons_, {})) {
+    if (button) button->interactable = true;
+  }
+}
+
 void UIWindowBase::MoveIn(const std::string& name, Vec2 side, float seconds) {
   GameObject& child = GetGameObject(name);
   const Vec2 rest = GetGameObjectPostion(name);

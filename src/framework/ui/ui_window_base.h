@@ -44,6 +44,10 @@ class UIWindowBase : public UIBase {
   void AddEventListener(EnumKey l_Event);
   using UIBase::AddEventListener;
   void RemoveAllListener() override;
+  // While the window slides away its registrations are already gone, so its buttons must not look
+  // as if they could still be tapped. Release gives back only what Hold took.
+  void HoldButtons();
+  void ReleaseButtons();
 
   // Slide a listed child between its recorded place and far beyond one side of it.
   void MoveInByUp(const std::string& name, float _time) { MoveIn(name, {0, 1}, _time); }
@@ -72,6 +76,7 @@ class UIWindowBase : public UIBase {
   void MoveOut(const std::string& name, Vec2 side, float seconds);
 
   std::vector<EnumKey> m_EventNames;
+  std::vector<Ref<Button>> heldButtons_;
   Tween slide_;
 };
 

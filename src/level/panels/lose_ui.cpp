@@ -30,9 +30,11 @@ void LoseUI::InitUI() {
 Routine LoseUI::RenwuMove() {
   co_await Seconds(0.1f);
   GameScene::Instance->SwitchoverElfAni("cry");
-  BringBackWitch().OnComplete([this] { textwenzi->SetActive(true); });
+  BringBackWitch();
   co_await Seconds(2);
   IsLose = true;
+  // The prompt promises what a tap does, so it waits for the tap to work.
+  textwenzi->SetActive(true);
 }
 
 void LoseUI::Update() {

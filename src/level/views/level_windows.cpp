@@ -74,16 +74,17 @@ void BuildPause(PauseUIWindow& window) {
 
 void BuildExit(ExitUIWindow& window) {
   constexpr Vec2 kButton{224, 88};
-  kit::Dialog dialog(window, UIType::Normal, {580, 520});
-  kit::CloseButton(dialog, "CloseButton", {268, dialog.Top() - 22});
-  kit::Glow(dialog, {0, 126}, 300, Rgb(0xff9dbf, 0.7f));
-  kit::Sway(kit::Icon(dialog, "Heart", "Play/broken_heart", {0, 126}, 190).gameObject(), 4);
+  kit::Dialog dialog(window, UIType::Normal, {580, 600});
+  window.TitleText = dialog.Title("TitleText");
+  dialog.Close();
+  kit::Glow(dialog, {0, 104}, 280, Rgb(0xff9dbf, 0.7f));
+  kit::Sway(kit::Icon(dialog, "Heart", "Play/broken_heart", {0, 104}, 170).gameObject(), 4);
   window.CenterText =
-      kit::Label(dialog, "CenterText", {0, -24}, {380, 100}, kit::Wrapped(kit::Plain(34)));
+      kit::Label(dialog, "CenterText", {0, -52}, {380, 100}, kit::Wrapped(kit::Plain(34)));
   window.SureText =
-      kit::Button(dialog, "SureButton", kit::Pink, {-122, -152}, kButton).Label("SureText");
+      kit::Button(dialog, "SureButton", kit::Pink, {-122, -186}, kButton).Label("SureText");
   window.playOnText =
-      kit::Button(dialog, "ContinueButton", kit::Green, {122, -152}, kButton).Label("playOnText");
+      kit::Button(dialog, "ContinueButton", kit::Green, {122, -186}, kButton).Label("playOnText");
   AddStreakWarning(window, dialog, dialog.Bottom());
 }
 

@@ -35,7 +35,7 @@ void BuildBoosterToggle(GameObject& toggle) {
 void AddGuide(PlayWindow& window, GameObject& dialog) {
   window.GuidBG = kit::Group(dialog, "GuidBG");
   AddImage(window.GuidBG, "Shade", "Kit/white", {}, {3000, 3000}).color = Rgb(0x140833, 0.6f);
-  GameObject& speech = kit::Panel(window.GuidBG, "Speech", "Kit/speech", {0, 92}, {540, 170});
+  GameObject& speech = kit::Panel(window.GuidBG, "Speech", "Kit/speech", {0, 132}, {540, 170});
   kit::PopIn(speech, 0.2f);
   kit::Bob(kit::Icon(speech, "Elf", "Icon/elf", {-204, 0}, 96).gameObject(), {0, 5});
   window.GuidText =
@@ -44,29 +44,29 @@ void AddGuide(PlayWindow& window, GameObject& dialog) {
 }
 
 void BuildPlayWindow(PlayWindow& window) {
-  kit::Dialog dialog(window, UIType::Normal, {560, 660});
+  kit::Dialog dialog(window, UIType::Normal, {560, 740});
   window.LevelNumberText = dialog.Title("LevelNumberText");
   dialog.Close();
-  const auto stars = kit::Stars(dialog, {0, 204});
+  const auto stars = kit::Stars(dialog, {0, 244});
   std::tie(window.Star1, window.Star2, window.Star3) = std::tie(stars[0], stars[1], stars[2]);
 
-  GameObject& goal = kit::Panel(dialog, "Goal", "Kit/inset", {0, 70}, {440, 92});
+  GameObject& goal = kit::Panel(dialog, "Goal", "Kit/inset", {0, 110}, {440, 92});
   kit::Bob(kit::Icon(goal, "Elf", "Icon/elf", {-162, 2}, 92).gameObject(), {0, 3});
   window.RemarkText = kit::Label(goal, "RemarkText", {42, 0}, {316, 60});
-  kit::Label(dialog, "Choose", {0, -12}, {440, 40}, kit::Quiet(),
+  kit::Label(dialog, "Choose", {0, 28}, {440, 40}, kit::Quiet(),
              GameEntry::IsEnglish() ? "Choose boosters" : "选择道具");
 
-  kit::Control play = kit::Button(dialog, "StartBtn", kit::Green, {0, -226});
+  kit::Control play = kit::Button(dialog, "StartBtn", kit::Green, {0, -250});
   window.PlayBtn = kit::Pulse(play, 0.025f);
   window.PlayBtnText = play.Label("PlayBtnText");
-  // It does nothing, so it must not look like an offer.
-  window.FreeBtn = kit::Group(dialog, "FreePower", {200, -230}, {84, 72});
+  // It does nothing, so it must not look like an offer: a wish on its own line over Play, which
+  // stays in the middle whether the wish shows or not.
+  window.FreeBtn = kit::Group(dialog, "FreePower", {0, -156}, {440, 36});
   window.FreeBtn->Add<Button>().pressedScale = 1;
-  window.FreeBtnText = kit::Label(window.FreeBtn, "FreeBtnText", {}, {84, 72}, kit::Quiet(22));
-  window.FreeBtnText->gameObject().SetRotation(8);
+  window.FreeBtnText = kit::Label(window.FreeBtn, "FreeBtnText", {}, {440, 36}, kit::Quiet(26));
 
   AddGuide(window, dialog);
-  GameObject& row = AddRow(dialog, "Boosters", {0, -98}, {140, 0});
+  GameObject& row = AddRow(dialog, "Boosters", {0, -58}, {140, 0});
   window.SkillSelectItem = Template("SkillSelectItem", BuildBoosterToggle).Instantiate(row);
   window.SkillSelectItem->SetActive(false);
 }

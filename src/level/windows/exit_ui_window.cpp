@@ -22,6 +22,7 @@ void ExitUIWindow::OnOpen() {
 }
 
 void ExitUIWindow::InitUI() {
+  TitleText->text = WindowText(IsQuit() ? "PauseUI3" : "PauseUI2");
   SureText->text = WindowText(IsQuit() ? "QuitGame2" : "QuitGame3");
   CenterText->text = WindowText("QuitGame1");
   playOnText->text = WindowText("QuitGame4");

@@ -18,6 +18,8 @@ class ExitUIWindow : public UIWindowBase, public StreakWarning {
   void OnContinueBtn();
 
   Ref<Text> SureText, playOnText, CenterText;
+  // Names the pause menu's entry that led here.
+  Ref<Text> TitleText;
 };
 
 }  // namespace fp

@@ -45,12 +45,24 @@ GameObject& BuildCoinLayer() {
   animation.CashBalance = kit::Label(label, "CashBalance", {44, 2}, {210, 84}, page::Prize(58));
   animation.Balance = label;
 
-  const Vec2 goal =
-      kLabelIcon + Vec2{0, kLabelPlace.y + (Screen::CanvasSize().y - kUsualHeight) / 2};
-  for (int i = 0; i < kCoins; ++i) {
-    const Vec2 start = Direction(137.5f * i) * Vec2{150, 70};
-    animation.cashAnis.push_back(kit::Group(layer, "Coin").Add<Skeleton>(CoinRig(start, goal)));
-  }
+  // The top of the screen holds the counters, so the label stops lower down: right of the witch
+  // on the win panel, over the board in a level, or under a page that fills the screen.
+  const float height = Screen::CanvasSize().y;
+  const auto aboveBottom = [&](float x, float rise) {
+    return Vec2{kLabelPlace.x + x, kUsualHeight / 2 - height + rise};
+  };
+  const std::vector<Vec2> homes{aboveBottom(170, 250), aboveBottom(0, height / 2),
+                                aboveBottom(0, 100), kLabelPlace};
+  const Vec2 goal = kLabelIcon + (homes.front() - kLabelPlace) +
+                    Vec2{0, kLabelPlace.y + (height - kUsualHeight) / 2};
+  animation.SetHomes(homes, goal, [](GameObject& coinLayer, Vec2 coinGoal) {
+    std::vector<Ref<Skeleton>> coins;
+    for (int i = 0; i < kCoins; ++i) {
+      const Vec2 start = Direction(137.5f * i) * Vec2{150, 70};
+      coins.push_back(kit::Group(coinLayer, "Coin").Add<Skeleton>(CoinRig(start, coinGoal)));
+    }
+    return coins;
+  });
   return layer;
 }
 
@@ -78,6 +90,7 @@ void BuildPopup(CommonRewardController& popup) {
       page::Audible(dialog.Close("closeBtn")).OnClick(popup, &CommonRewardController::GetReward));
   page::Confetti(screen, {0, 160});
   popup.layerAni = BuildCoinLayer();
+  popup.layerAni->Get<CommonRewardAni>()->popup = popup.gameObject();
 }
 
 }  // namespace
