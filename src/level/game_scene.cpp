@@ -214,7 +214,8 @@ bool GameScene::HandleTap(Vec2 screenPoint) {
 }
 
 void GameScene::OpenPauseUI() {
-  if (!Tutorial::Allows(&Tutorial::usePause)) return;
+  // A won level is saved only after its bonus shots, and a quit from the pause would lose it.
+  if (iHarvestNum >= iTargetNum || !Tutorial::Allows(&Tutorial::usePause)) return;
   UIManager::OpenUIWindow("PauseUIWindow");
   AndroidManager::Instance().UpLevelData("pause");
 }

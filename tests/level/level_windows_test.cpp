@@ -164,6 +164,25 @@ TEST_F(LevelWindows, RetryAndQuitCostALifeAndOnANewLevelTheStreak) {
   EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 0);
 }
 
+// The host hears of the win at once, but it is saved only after the bonus shots; a quit in between
+// would throw it away.
+TEST_F(LevelWindows, AWonLevelCannotBePausedSoNoQuitLosesTheWin) {
+  StartWithStreak(2);
+  Play({.rows = kOneElf, .moves = 6, .target = 1});
+  const int lives = User().GetUserLoveCount();
+  Launch("A", {1, 0});
+  ASSERT_TRUE(RunUntil([&] { return Level().iHarvestNum == Level().iTargetNum; }));
+  Do("tap PauseButton");
+  Do("wait 0.8");
+  EXPECT_FALSE(IsOpen("PauseUIWindow"));
+
+  ASSERT_TRUE(RunUntil([&] { return Level().WinPanel->IsActive(); }));
+  Do("wait 1");
+  EXPECT_EQ(User().GetPassLevel(), 31);
+  EXPECT_EQ(User().GetUserLoveCount(), lives + 1);
+  EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 2);
+}
+
 TEST_F(LevelWindows, MovesGetDearerWithEachPurchaseOfAnAttempt) {
   StartAs(30, 600 + 900 + 1200 + 1500 + 1499);
   Play({.rows = kOneElf});
