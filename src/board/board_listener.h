@@ -38,6 +38,9 @@ class BoardListener {
   virtual bool HasPlayBegun() const = 0;
   virtual bool IsShotFlying() const = 0;
   virtual int MovesLeft() const = 0;
+  // Changes of the moves on their way to the counter, and freed elves on theirs to the target.
+  virtual int MoveChangesInFlight() const = 0;
+  virtual int ElvesInFlight() const = 0;
 
   void Praise(int type) { AddScore(0, {}, type, {}); }
 

@@ -4,6 +4,7 @@
 
 #include "board/bubble_obj.h"
 #include "board/game_manager.h"
+#include "board/turn.h"
 #include "engine/render/camera.h"
 
 namespace fp {
@@ -17,7 +18,8 @@ float HeightOfRow(int row) {
 }  // namespace
 
 void CameraMove::InitData() {
-  mapMoving = isQuick = false;
+  SetMapMoving(false);
+  isQuick = false;
   height = kUnknownHeight;
   speed = kIntroSpeed;
 }
@@ -38,7 +40,7 @@ void CameraMove::QuickMove() {
 void CameraMove::Scroll(float unitsPerSecond) {
   GameObject& camera = Camera::Main()->gameObject();
   const float seconds = std::abs(moveY - camera.Position().y) / unitsPerSecond;
-  mapMoving = true;
+  SetMapMoving(true);
   scroll_.Kill();
   scroll_ = tween::MoveY(camera, moveY, seconds)
                 .Eased(Ease::Linear)
@@ -47,8 +49,14 @@ void CameraMove::Scroll(float unitsPerSecond) {
 }
 
 void CameraMove::MoveEnd() {
-  isQuick = mapMoving = false;
+  isQuick = false;
+  SetMapMoving(false);
   GameManager::Instance->listener->MoveEnd();
+}
+
+void CameraMove::SetMapMoving(bool moving) {
+  mapMoving = moving;
+  Turn::Instance().SetScrolling(moving);
 }
 
 int CameraMove::GetMaxRow() const {

@@ -38,6 +38,8 @@ class CameraMove : public Singleton<CameraMove> {
 
   void Scroll(float unitsPerSecond);
   void MoveEnd();
+  // Kept in step with the turn.
+  void SetMapMoving(bool moving);
 
   Tween scroll_;
 };

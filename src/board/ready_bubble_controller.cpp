@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/turn.h"
 #include "board/tutorial.h"
 #include "framework/core/audio/audio_play_manager.h"
 
@@ -77,7 +78,8 @@ void ReadyBubbleController::BuyMove() {
 
 void ReadyBubbleController::RemoveReadyBubble() {
   advanceTimer_.Kill();
-  advancing_ = isReadyBubbleChange = false;
+  advancing_ = false;
+  SetReadyBubbleChange(false);
   for (BubbleObj& bubble : Bubbles()) bubble.DestroyReadyObject();
   ReadyBubble1 = ReadyBubble2 = ReadyBubble3 = nullptr;
 }
@@ -96,7 +98,8 @@ Tween ReadyBubbleController::After(float seconds, std::function<void()> action) 
 void ReadyBubbleController::CreateNewReadyBubble() {
   if (!ReadyBubble1 && !ReadyBubble2 && Level().MovesLeft() == 1) return CreateReadyBubble1();
 
-  advancing_ = isReadyBubbleChange = true;
+  advancing_ = true;
+  SetReadyBubbleChange(true);
   if (ReadyBubble2) Glide(ReadyBubble2, 1, movetime).OnComplete([this] { ReadyMoveEnd1(); });
   if (ReadyBubble3) {
     Glide(ReadyBubble3, 2, movetime + 0.01f).OnComplete([this] { ReadyMoveEnd2(); });
@@ -121,7 +124,12 @@ void ReadyBubbleController::ReadyMoveEnd2() {
 void ReadyBubbleController::EndAdvance() {
   if (!std::exchange(advancing_, false)) return;
   FillEmptySlots();
-  isReadyBubbleChange = false;
+  SetReadyBubbleChange(false);
+}
+
+void ReadyBubbleController::SetReadyBubbleChange(bool moving) {
+  isReadyBubbleChange = moving;
+  Turn::Instance().SetQueueMoving(moving);
 }
 
 void ReadyBubbleController::CreateNewReadyBubbleSkill(bool s1, bool s2, bool s3, bool s4) {
@@ -146,8 +154,8 @@ void ReadyBubbleController::ChangeBubble() {
     Slot(slot)->SetSkills(skills[slot - 1]);
     Glide(Slot(slot), slot, movetime);
   }
-  isReadyBubbleChange = true;
-  After(movetime, [this] { isReadyBubbleChange = false; });
+  SetReadyBubbleChange(true);
+  After(movetime, [this] { SetReadyBubbleChange(false); });
 }
 
 void ReadyBubbleController::ChangeToProp(int n) {

@@ -68,6 +68,8 @@ class ReadyBubbleController : public Component {
   void ReadyMoveEnd1();
   void ReadyMoveEnd2();
   void EndAdvance();
+  // Kept in step with the turn.
+  void SetReadyBubbleChange(bool moving);
 
   bool advancing_ = false;
   Tween advanceTimer_;

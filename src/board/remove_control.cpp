@@ -5,6 +5,7 @@
 #include "board/camera_move.h"
 #include "board/game_manager.h"
 #include "board/searches.h"
+#include "board/turn.h"
 #include "engine/scene/alarm.h"
 #include "framework/core/audio/audio_play_manager.h"
 
@@ -24,9 +25,14 @@ int StepsAfterMatch(int size) { return size > 10 ? size - 5 : size; }
 }  // namespace
 
 void RemoveControl::InitData() {
-  isCheckRemove = isPlayMove = isCombo = cellEmptied_ = false;
+  SetCheckRemove(false);
+  isPlayMove = isCombo = cellEmptied_ = false;
   skillObj.clear();
-  pendingChecks_ = 0;
+}
+
+void RemoveControl::SetCheckRemove(bool resolving) {
+  isCheckRemove = resolving;
+  Turn::Instance().SetResolving(resolving);
 }
 
 // Empty for a group too small to pop. Each bubble learns its step of the cascade.
@@ -43,7 +49,7 @@ std::vector<Point> RemoveControl::findSameBubble(const BubbleObj& shot) {
 }
 
 void RemoveControl::CheckRemove(BubbleObj& shot) {
-  isCheckRemove = true;
+  SetCheckRemove(true);
   std::vector<Point> group = findSameBubble(shot);
   const bool isSpecial = shot.GetUseSkill() || shot.isProp1 || shot.isProp3;
   isCombo = isSpecial;
@@ -122,11 +128,11 @@ void RemoveControl::CheckFall(int iCount) {
   Board().SetDelayTime(seconds);
   if (iCount == kNow) return RunFallCheck();
 
-  isCheckRemove = true;
-  ++pendingChecks_;
+  SetCheckRemove(true);
+  Turn::Instance().AddFallCheck();
   // An alarm never rings early, so the check that raised the gate last always finds it passed.
   Alarm::After(Board(), iCount < 3 ? 0.1f : seconds, [this] {
-    --pendingChecks_;
+    Turn::Instance().EndFallCheck();
     RunFallCheck();
   });
 }
@@ -164,10 +170,8 @@ void RemoveControl::FallBubble() {
 
 void RemoveControl::MoveEnd() {
   // A shot in flight, a check to come and a running scroll each lead back here.
-  if (!isPlayMove || Level().IsShotFlying() || pendingChecks_ > 0 ||
-      CameraMove::Instance().mapMoving) {
-    return;
-  }
+  const Turn& turn = Turn::Instance();
+  if (!isPlayMove || turn.IsShotFlying() || turn.HasFallChecks() || turn.IsScrolling()) return;
   if (Board().IsAnythingPopping()) return Alarm::After(Board(), 0, [this] { MoveEnd(); });
   // Ice asks for no check of its own, and a chain of it can outlast the shot's.
   if (cellEmptied_) return RunFallCheck();
@@ -177,7 +181,7 @@ void RemoveControl::MoveEnd() {
   for (BubbleObj& bubble : Board().GetBubbleArray()) {
     if (bubble.IsIdle()) bubble.UpFunction();
   }
-  isCheckRemove = false;
+  SetCheckRemove(false);
 }
 
 }  // namespace fp

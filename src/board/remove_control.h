@@ -29,6 +29,8 @@ class RemoveControl : public Singleton<RemoveControl> {
   void MoveEnd();
   bool GetCheckRemove() const { return isCheckRemove; }
   void NoteEmptiedCell() { cellEmptied_ = true; }
+  // Kept in step with the turn.
+  void SetCheckRemove(bool resolving);
 
   bool isCheckRemove = false;  // a turn is resolving
   bool isPlayMove = false;     // its fall check has run and set the camera going
@@ -45,7 +47,6 @@ class RemoveControl : public Singleton<RemoveControl> {
   void FallBubble();
   std::vector<Point> checkFallBubble();
 
-  int pendingChecks_ = 0;
   bool cellEmptied_ = false;  // since the last search for unsupported bubbles
 };
 

@@ -3,6 +3,7 @@
 
 #include "board/ready_bubble_controller.h"
 #include "board/remove_control.h"
+#include "board/turn.h"
 #include "board/tutorial.h"
 #include "engine/physics/physics.h"
 #include "engine/system/input.h"
@@ -75,7 +76,7 @@ bool GameControl::HasRoomToLand() const {
 }
 
 void GameControl::Launch() {
-  isShooting = true;
+  SetShooting(true);
   mMoveBubble = std::exchange(ReadyBubbleController::Instance->ReadyBubble1, nullptr);
   if (ShootType == kArrow) {
     ++GameManager::Instance->iCombo;
@@ -117,7 +118,12 @@ void GameControl::ShootEnd() {
     Land();
   }
   mMoveBubble = nullptr;
-  isShooting = false;
+  SetShooting(false);
+}
+
+void GameControl::SetShooting(bool flying) {
+  isShooting = flying;
+  Turn::Instance().SetShotFlying(flying);
 }
 
 void GameControl::Land() {

@@ -56,6 +56,8 @@ class GameControl : public Component, public AimPath {
   void Launch();
   void FlyOn(float distance);
   void Land();
+  // Kept in step with the turn.
+  void SetShooting(bool flying);
   void DrawPieces(const std::vector<Vec2>& points);
 
   std::deque<Vec2> ahead_;  // the points that the shot has still to pass

@@ -8,6 +8,7 @@
 #include "board/level_manager.h"
 #include "board/ready_bubble_controller.h"
 #include "board/remove_control.h"
+#include "board/turn.h"
 #include "board/tutorial.h"
 #include "engine/animation/skeleton.h"
 #include "engine/physics/physics.h"
@@ -43,6 +44,7 @@ constexpr float kPanelLift = 1.1f, kPanelLiftOverHomeBar = 2.1f, kPanelSpeed = 6
 
 void GameScene::Awake() {
   Instance = *this;
+  Turn::Instance().Reset();
   if (!GameEntry::IsEnglish()) return;
   if (const Ref<GameObject> icon = GameObject::Find("TargetImg")) {
     icon->SetSize({116.64f, 123.84f}).Get<Image>()->sprite = Sprite("Icon/redpig");
@@ -119,6 +121,7 @@ void GameScene::InitTarget() {
   gameScore = gameStar = CurrerStar = 0;
   iNowMoveTargetNum = iNowMoveTextNum = iHarvestNum = 0;
   iTargetNum = level.iLevelCount;
+  NoteTargets();
   MoveNum = level.InitBubbleCount;
   scoreText->text = "0";
   scoreProgress->fillAmount = 0;
@@ -151,6 +154,7 @@ void GameScene::DownEnd() {
   ReadyBubbleController::Instance->InitReadyBubble();
   UIManager::OpenUIWindow("ReadyGoUIWindow");
   initEnd = true;
+  Turn::Instance().BeginPlay();
 }
 
 void GameScene::ReadyGoEnd() {
@@ -176,21 +180,15 @@ void GameScene::Update() {
   // A touch that the canvas took never shows here.
   const PointerState pointer = Input::Pointer();
   if ((pointer.held || pointer.released) && GameManager::Instance->IsAnythingPopping()) return;
-  if (CameraMove& camera = CameraMove::Instance(); camera.mapMoving) {
-    if (initEnd ? UIManager::GetNormalUICount() == 0 : pointer.held) camera.QuickMove();
+  const Turn& turn = Turn::Instance();
+  if (turn.IsScrolling()) {
+    if (initEnd ? UIManager::GetNormalUICount() == 0 : pointer.held) {
+      CameraMove::Instance().QuickMove();
+    }
     return;
   }
-  if (!IsInputOpen() || (pointer.released && HandleTap(pointer.position))) return;
+  if (!turn.TakesInput() || (pointer.released && HandleTap(pointer.position))) return;
   GameControl::Instance->OnUpdate();
-}
-
-bool GameScene::IsInputOpen() const {
-  const GameManager& board = GameManager::Instance;
-  return initEnd && !board.isExitGame && iHarvestNum < iTargetNum && MoveNum > 0 &&
-         iNowMoveTextNum == 0 && !board.IsAnythingPopping() && !board.GetDelayGame() &&
-         !CameraMove::Instance().mapMoving && !RemoveControl::Instance().isCheckRemove &&
-         !ReadyBubbleController::Instance->isReadyBubbleChange &&
-         UIManager::GetNormalUICount() == 0;
 }
 
 Ref<Collider> GameScene::TouchChecker(Vec2 mouseposition) const {
@@ -215,12 +213,17 @@ bool GameScene::HandleTap(Vec2 screenPoint) {
 
 void GameScene::OpenPauseUI() {
   // A won level is saved only after its bonus shots, and a quit from the pause would lose it.
-  if (iHarvestNum >= iTargetNum || !Tutorial::Allows(&Tutorial::usePause)) return;
+  if (Turn::Instance().Now() == Turn::Phase::kWon || !Tutorial::Allows(&Tutorial::usePause)) {
+    return;
+  }
   UIManager::OpenUIWindow("PauseUIWindow");
   AndroidManager::Instance().UpLevelData("pause");
 }
 
-void GameScene::TestGameWin() { iHarvestNum = iTargetNum; }
+void GameScene::TestGameWin() {
+  iHarvestNum = iTargetNum;
+  NoteTargets();
+}
 
 void GameScene::TestNext() {
   LevelManager& levels = LevelManager::Instance();

@@ -29,8 +29,8 @@ class GameScene : public Component, public BoardListener {
   void ReadyGoEnd();
   bool HasPlayBegun() const override { return initEnd; }
   bool IsShotFlying() const override;
-  // A touch would reach the queue, the buckets or the aim now.
-  bool IsInputOpen() const;
+  int MoveChangesInFlight() const override { return iNowMoveTextNum; }
+  int ElvesInFlight() const override { return iNowMoveTargetNum; }
   // The swap circle and the buckets come before any other collider.
   Ref<Collider> TouchChecker(Vec2 mouseposition) const;
   void OpenPauseUI();
@@ -66,8 +66,6 @@ class GameScene : public Component, public BoardListener {
   void GameWinFallBall();
   Routine GameWinShoot();
   void SaveUserData();
-  // No shot, turn, fall, pop, elf or change of moves is under way.
-  bool IsSettled() const;
   Routine CheckGameLose();
   void PlayGameLose();
   void BuyMoveCallBack(int MoveNum);
@@ -194,6 +192,8 @@ class GameScene : public Component, public BoardListener {
   void Fly2(GameObject& flying, Image& star);
   void OpenStar(GameObject& flying, Image& star);
   void ShowTargets();
+  // Tells the turn whether the target is reached, after every change of the counts.
+  void NoteTargets();
 
   void ShowMoves();
   void MoveAni();
@@ -202,6 +202,8 @@ class GameScene : public Component, public BoardListener {
   void FireBonusShot(int number);
   void ClearScenery();
   void ShowPanel(GameObject& panel, std::function<void()> onArrival);
+  // Kept in step with the turn.
+  void SetCheckGameLose(bool running);
 
   // Returns the effect behind the icon.
   GameObject& PresentBooster(GameObject& icon, const char* effectPath, float lifetime);

@@ -2,6 +2,7 @@
 #include "board/level_manager.h"
 #include "board/ready_bubble_controller.h"
 #include "board/remove_control.h"
+#include "board/turn.h"
 #include "engine/system/log.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/record_manager.h"
@@ -49,7 +50,7 @@ void MoveOnFrom(int level) {
 }  // namespace
 
 bool GameScene::GetGameWin() {
-  if (iHarvestNum < iTargetNum) return false;
+  if (Turn::Instance().Now() != Turn::Phase::kWon) return false;
   if (FloatRedEnvelope::Instance && !std::exchange(IsDeleteFloatRedEnvelope, true)) {
     FloatRedEnvelope::Instance->Delete();
   }
@@ -119,16 +120,15 @@ void GameScene::SaveUserData() {
   if (level <= MapData::iMaxLevelID) MoveOnFrom(level);
 }
 
-bool GameScene::IsSettled() const {
-  const GameManager& board = GameManager::Instance;
-  return !IsShotFlying() && !RemoveControl::Instance().isCheckRemove &&
-         !board.IsAnythingFalling() && !board.IsAnythingPopping() && iNowMoveTargetNum == 0 &&
-         iNowMoveTextNum == 0;
+void GameScene::SetCheckGameLose(bool running) {
+  isCheckGameLose = running;
+  Turn::Instance().SetLoseCheck(running);
 }
 
 Routine GameScene::CheckGameLose() {
-  if (std::exchange(isCheckGameLose, true)) co_return;
-  while (!GetGameWin() && !IsSettled()) co_await Seconds(0.02f);
+  if (isCheckGameLose) co_return;
+  SetCheckGameLose(true);
+  while (!GetGameWin() && !Turn::Instance().IsSettled()) co_await Seconds(0.02f);
   if (GetGameWin()) co_return;
 
   RemoveControl::Instance().CheckFall(RemoveControl::kNow);
@@ -136,7 +136,7 @@ Routine GameScene::CheckGameLose() {
     ReadyBubbleController::Instance->RemoveReadyBubble();
     PlayGameLose();
   }
-  isCheckGameLose = false;
+  SetCheckGameLose(false);
 }
 
 void GameScene::PlayGameLose() {

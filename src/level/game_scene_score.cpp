@@ -8,6 +8,7 @@
 #include "board/game_manager.h"
 #include "board/level_manager.h"
 #include "board/score_text.h"
+#include "board/turn.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/game_object_manager.h"
 #include "level/counter_pulse.h"
@@ -111,6 +112,7 @@ void GameScene::RemoveTarget(BubbleObj& obj) {
 void GameScene::MoveToTarget(PoolObject& flyObj, Vec2 startPos, Vec2 endPos, bool isBigElf) {
   AudioPlayManager::PlaySFX2D("ui_save");
   ++iHarvestNum;
+  NoteTargets();
   ++iNowMoveTargetNum;
   PlayByMood("succeed", "succeed2");
 
@@ -136,6 +138,8 @@ void GameScene::TargetMoveEnd(PoolObject& obj) {
   PulseCounter(targetImg->gameObject(), kTargetIconScale);
   AudioPlayManager::PlaySFX2D("ui_collect");
 }
+
+void GameScene::NoteTargets() { Turn::Instance().SetTargetReached(iHarvestNum >= iTargetNum); }
 
 void GameScene::ShowTargets() {
   targetText->text = fmt::format("{}/{}", iHarvestNum - iNowMoveTargetNum, iTargetNum);

@@ -1,6 +1,7 @@
 // Boards of every element at random, played at random. Whatever happens, each turn must end with a
 // sound board and a shot in the queue.
 #include "board/searches.h"
+#include "board/turn.h"
 #include "drive/reach.h"
 #include "engine/math/random.h"
 #include "journeys/small_level.h"
@@ -56,8 +57,8 @@ TEST_F(Chaos, EveryTurnEndsSoundly) {
     if (OneIn(2)) Queue().InitReadyBubble3();
     const float frame = OneIn(2) ? 0.2f : 0.03f;
     const auto isOver = [] {
-      return Level().WinPanel->IsActive() || (Level().MoveNum == 0 && Level().IsSettled() &&
-                                              !Level().isCheckGameLose && !Level().GetGameWin());
+      const Turn& turn = Turn::Instance();
+      return Level().WinPanel->IsActive() || (turn.Now() == Turn::Phase::kLost && turn.IsSettled());
     };
     while (!isOver()) {
       TakeAnyTurn();

@@ -1,6 +1,7 @@
 #include "drive/bot.h"
 
 #include "board/ready_bubble_controller.h"
+#include "board/turn.h"
 #include "board/tutorial.h"
 #include "drive/sight.h"
 #include "engine/engine.h"
@@ -41,8 +42,7 @@ bool IsBlind(const Landing& landing) {
 
 // What is still falling may fill a bucket or begin a lesson.
 bool IsTimeToAct() {
-  return Scene().IsInputOpen() && !Scene().IsShotFlying() &&
-         !GameManager::Instance->IsAnythingFalling();
+  return Turn::Instance().AwaitsShot() && !Turn::Instance().IsAnythingFalling();
 }
 
 }  // namespace
@@ -68,14 +68,11 @@ Bot::Result Bot::Play() {
 }
 
 std::optional<Bot::Result> Bot::Outcome() {
-  if (!GameScene::Instance || GameManager::Instance->isExitGame || Engine::QuitRequested()) {
+  if (!GameScene::Instance || Turn::Instance().IsLeaving() || Engine::QuitRequested()) {
     return Result::Stuck;
   }
   if (Scene().WinPanel->IsActive()) return Result::Won;
-  if (Scene().initEnd && Scene().MoveNum == 0 && !Scene().isCheckGameLose &&
-      !Scene().isPlayGameWin) {
-    return Result::OutOfMoves;
-  }
+  if (Turn::Instance().Now() == Turn::Phase::kLost) return Result::OutOfMoves;
   return std::nullopt;
 }
 

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "board/camera_move.h"
 #include "board/level_manager.h"
 #include "board/ready_bubble_controller.h"
+#include "board/turn.h"
 #include "drive/bot.h"
 #include "drive/commands.h"
 #include "framework/player/map_data.h"
@@ -22,7 +22,7 @@ constexpr float kFineAimStep = 0.05f;  // degrees
 constexpr float kLongestLoad = 10, kLongestPause = 1, kLongestTurn = 120;
 
 GameScene& RunningLevel() {
-  if (!GameScene::Instance || !GameScene::Instance->skelet || GameManager::Instance->isExitGame) {
+  if (!GameScene::Instance || !GameScene::Instance->skelet || Turn::Instance().IsLeaving()) {
     throw std::runtime_error("no level is running");
   }
   return GameScene::Instance;
@@ -90,8 +90,7 @@ bool IsAtRest() {
   if (!GameScene::Instance) return true;
   GameScene& scene = GameScene::Instance;
   if (scene.GetGameWin()) return scene.WinPanel->IsActive();
-  return scene.IsSettled() && !scene.isCheckGameLose && !CameraMove::Instance().mapMoving &&
-         !ReadyBubbleController::Instance->isReadyBubbleChange;
+  return Turn::Instance().IsAtRest();
 }
 
 float AimFor(Point cell) {

@@ -5,6 +5,7 @@
 
 #include "board/box_obj.h"
 #include "board/ready_bubble_controller.h"
+#include "board/turn.h"
 #include "board/tutorial.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -64,8 +65,8 @@ std::vector<Landing> FindLandings(float step) {
 
 bool IsReadyToShoot() {
   const Ref<GameScene> scene = GameScene::Instance;
-  return scene && scene->IsInputOpen() && !scene->IsShotFlying() &&
-         Tutorial::Allows(&Tutorial::shootBubble) && ReadyBubbleController::Instance->ReadyBubble1;
+  return scene && Turn::Instance().AwaitsShot() && Tutorial::Allows(&Tutorial::shootBubble) &&
+         ReadyBubbleController::Instance->ReadyBubble1;
 }
 
 Vec2 ScreenPointAlong(float degrees) {
