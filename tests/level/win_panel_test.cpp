@@ -1,3 +1,4 @@
+#include "framework/player/record_keys.h"
 #include "level/around_level.h"
 #include "level/panels/win_panel_ui.h"
 
@@ -43,8 +44,8 @@ TEST_F(WinPanel, OnlyTheFirstWinPaysAndEachLeadsToTheNextLevel) {
   EXPECT_EQ(User().GetUserGold(), 30);
   EXPECT_EQ(User().GetPassLevel(), 30);
   EXPECT_EQ(User().GetUserLoveCount(), 5);
-  EXPECT_EQ(Record("LevelData", "LevelStar_30"), 3);
-  EXPECT_EQ(Record("UserData", "ChestCount"), 1);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::LevelStar(30)), 3);
+  EXPECT_EQ(Record(UserDataKey::Group, UserDataKey::ChestCount), 1);
 }
 
 TEST_F(WinPanel, AWinWithoutStarsStillPays) {
@@ -101,14 +102,14 @@ TEST_F(WinPanel, ThePiggyBankGetsTwoHundredForEachNewStar) {
 }
 
 TEST_F(WinPanel, ItsEntriesShowTheChestAndOpenTheirWindows) {
-  RecordManager::SaveRecord("UserData", "ChestGrade", 1);
-  RecordManager::SaveRecord("UserData", "ChestCount", 8);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestGrade, 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestCount, 8);
   StartAs(29);
   Win(5);
   Panel().BaoixngBG->SetActive(true);
   Panel().InitBaoXiang();
   EXPECT_EQ(TextOf("SliderText"), "9/10");
-  RecordManager::SaveRecord("UserData", "ChestCount", 10);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestCount, 10);
   Panel().InitBaoXiang();
   EXPECT_EQ(TextOf("OpenText"), "Open");
 

@@ -10,6 +10,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/data/reward_tables.h"
+#include "framework/player/record_keys.h"
 #include "framework/startup/game_entry.h"
 
 namespace fp::wheel {
@@ -44,15 +45,17 @@ int PickSlot(const Chances& chances) {
 
 }  // namespace
 
-int LastSpinTime() { return RecordManager::GetIntRecord("UserData", "LotterLastTime", 0); }
+int LastSpinTime() {
+  return RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LotterLastTime, 0);
+}
 
 int CooldownLeft(int spunAt) { return kCooldownSeconds - (Util::GetNowTime() - spunAt); }
 
 std::string CooldownText(int secondsLeft) { return Util::CountdownText(secondsLeft % 3600); }
 
 int RandomQuanzhong(const std::string& day) {
-  const std::string key = "ZhuanpanOldData" + day;
-  std::string record = RecordManager::GetStringRecord("UserData", key, "");
+  const std::string key = UserDataKey::ZhuanpanOldData + day;
+  std::string record = RecordManager::GetStringRecord(UserDataKey::Group, key, "");
   std::vector<int> drawn;
   for (const std::string& piece : Split(record, ',')) {
     if (!piece.empty()) drawn.push_back(ParseTool::String2Int(piece));
@@ -69,7 +72,7 @@ int RandomQuanzhong(const std::string& day) {
   } else if (isDrawn(slot)) {
     return kDrawAgain;
   }
-  RecordManager::SaveRecord("UserData", key,
+  RecordManager::SaveRecord(UserDataKey::Group, key,
                             record + (record.empty() ? "" : ",") + std::to_string(slot));
   return slot;
 }
