@@ -8,6 +8,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/player/chest_progress.h"
 #include "framework/player/map_data.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "level/game_scene.h"
@@ -113,10 +114,10 @@ void GameScene::SaveUserData() {
   TambrelController::OnLevelWin();
   UserData::Instance().AddLoveCount(1);
 
-  const std::string starKey = "LevelStar_" + std::to_string(level);
-  BeforeStar = RecordManager::GetIntRecord("LevelData", starKey, 0);
-  RecordManager::SaveRecord("LevelData", "LevelScore_" + std::to_string(level), gameScore);
-  if (gameStar >= BeforeStar) RecordManager::SaveRecord("LevelData", starKey, gameStar);
+  const std::string starKey = LevelDataKey::LevelStar(level);
+  BeforeStar = RecordManager::GetIntRecord(LevelDataKey::Group, starKey, 0);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelScore(level), gameScore);
+  if (gameStar >= BeforeStar) RecordManager::SaveRecord(LevelDataKey::Group, starKey, gameStar);
   if (level <= MapData::iMaxLevelID) MoveOnFrom(level);
 }
 

@@ -1,8 +1,14 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/system/time.h"
+#include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/global_event.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
+#include "framework/player/chest_progress.h"
 #include "framework/player/map_data.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "support/engine_test.h"
 #include "support/selected_level.h"
@@ -11,12 +17,14 @@ namespace fp {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 class PlayerTest : public EngineTest {
  protected:
   static void SetLives(int count, int full_in) {
-    RecordManager::SaveRecord("UserData", "LoveCount", count);
-    RecordManager::SaveRecord("UserData", "FullLoveTime", Util::GetNowTime() + full_in);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveCount, count);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FullLoveTime,
+                              Util::GetNowTime() + full_in);
   }
 
   std::vector<int> Props() const {
@@ -25,9 +33,44 @@ class PlayerTest : public EngineTest {
     return counts;
   }
 
+  // The members of a group's file, in the order that they were first stored.
+  std::vector<std::string> StoredKeys(const std::string& group) const {
+    std::ifstream file(TempFolder() + "/data/Record/" + group + ".json");
+    const nlohmann::ordered_json stored = nlohmann::ordered_json::parse(file);
+    std::vector<std::string> keys;
+    for (auto member = stored.begin(); member != stored.end(); ++member)
+      keys.push_back(member.key());
+    return keys;
+  }
+
   UserData& user_ = UserData::Instance();
   MapData& map_ = MapData::Instance();
 };
+
+// These names are in the files on the players' devices: a change to one loses what it holds.
+TEST_F(PlayerTest, ProgressIsStoredUnderTheNamesOnThePlayersDevices) {
+  user_.SetUserGold(1000);
+  user_.SetLoveCount(UserData::iLoveMaxAll);
+  user_.DelLoveCount(1);
+  user_.AddLoveInfinite(10, 1);
+  user_.AddJinZhuGold(10);
+  ChestProgress::CountPass();
+  ChestProgress{.count = 5}.Spend();
+  user_.SetPassLevel(11);
+  user_.OpenProps(11);
+  map_.SetNowMapID(2);
+  user_.SetWinByLevel(12);
+  AudioPlayManager::SaveVolume();
+
+  EXPECT_THAT(StoredKeys("UserData"),
+              UnorderedElementsAre("GoldNumBer", "LoveCount", "FullLoveTime", "LoveInfinite",
+                                   "JinZhuGold", "ChestCount", "ChestGrade"));
+  EXPECT_THAT(StoredKeys("LevelData"), UnorderedElementsAre("iNowPassLevelID", "SkillOpen_0",
+                                                            "SkillOpenNum_0", "iNowMapID"));
+  EXPECT_THAT(StoredKeys("WinData"), UnorderedElementsAre("iWinByLevel12"));
+  EXPECT_THAT(StoredKeys("GameSettingData"),
+              UnorderedElementsAre("TotleVolume", "MusicVolume", "SFXVolume"));
+}
 
 TEST_F(PlayerTest, SpentLivesComeBackOneEveryHalfHour) {
   SetLives(6, -100);
@@ -59,7 +102,8 @@ TEST_F(PlayerTest, TheCountFollowsFromTheTimeUntilFull) {
   for (const auto& expected : kCases) {
     SetLives(3, expected.full_in);
     EXPECT_EQ(user_.RefillLives(), expected.next_in) << expected.full_in;
-    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "LoveCount", -1), expected.lives);
+    EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LoveCount, -1),
+              expected.lives);
   }
 }
 
@@ -123,7 +167,7 @@ TEST_F(PlayerTest, AFortuneNeverTurnsIntoADebt) {
   user_.AddUserGold(kMost - 1);
   user_.AddUserGold(600);
   EXPECT_EQ(user_.GetUserGold(), kMost);
-  RecordManager::SaveRecord("UserData", "LoveInfinite", kMost - 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveInfinite, kMost - 1);
   user_.AddLoveInfinite(9, 1);
   EXPECT_GT(user_.getLoveInfinite(), 0);
 }
@@ -142,8 +186,9 @@ TEST_F(PlayerTest, TheCurrentChapterIsThatOfTheNextLevel) {
   }
   EXPECT_THROW(map_.GetMapForLevelID(0), std::exception);
 
-  for (const char* key : {"LevelStar_1064", "LevelStar_1065"})
-    RecordManager::SaveRecord("LevelData", key, 2);
+  for (const int level : {1064, 1065}) {
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(level), 2);
+  }
   EXPECT_EQ(map_.GetLevelStar(1064), 2);
   EXPECT_EQ(map_.GetLevelStar(1065), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/system/device.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/startup/game_entry.h"
 #include "platform/client/tambrel_app_environment.h"
 #include "server/ledger.h"
@@ -14,7 +15,7 @@ INSTANTIATE_TEST_SUITE_P(, CashByCountry, testing::Values("us", "in", "cn"),
                          [](const auto& info) { return info.param; });
 
 void CashJourney::StartOnMap(const Strings& options) {
-  RecordManager::SaveRecord("UserData", "FirstInGame", 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);
   // The folder of the test's own resources must be there when the game starts.
   WriteLevel({});
   Start(options);

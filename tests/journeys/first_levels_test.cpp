@@ -4,6 +4,7 @@
 #include "board/game_manager.h"
 #include "drive/sight.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "journeys/journey.h"
 #include "level/game_scene.h"
@@ -79,7 +80,8 @@ TEST_P(FirstLevels, LeadThroughEveryLesson) {
 
   EXPECT_EQ(user.GetPassLevel(), kLastLesson);
   EXPECT_EQ(user.GetUserGold(), 30 * kLastLesson);
-  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "ChestCount", 0), kLastLesson);
+  EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::ChestCount, 0),
+            kLastLesson);
   for (int item = 0; item < UserData::kPropCount; ++item) EXPECT_EQ(user.GetProps(item), 3) << item;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/core/util.h"
 #include "framework/player/map_data.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "journeys/map_journey.h"
@@ -49,8 +50,8 @@ TEST_P(MapOpening, ShowsTheNextLevelUnderTheWitch) {
 INSTANTIATE_TEST_SUITE_P(Passed, MapOpening, ::testing::Values(0, 47, 1100));
 
 TEST_F(MapJourney, PassedLevelsShowTheirStarsAndLaterOnesAreLocked) {
-  RecordManager::SaveRecord("LevelData", "LevelStar_3", 3);
-  RecordManager::SaveRecord("LevelData", "LevelStar_4", 1);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(3), 3);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(4), 1);
   StartOnMap(4);
 
   EXPECT_EQ(StarsOf(3), "YYY");
@@ -141,8 +142,8 @@ TEST_F(MapJourney, TheChestFillsTowardsItsGradesGoal) {
   } kCases[] = {{0, 4, "4/5"}, {0, 5, nullptr}, {1, 5, "5/10"}, {7, 14, "14/15"}, {7, 20, nullptr}};
   for (const auto& [grade, count, progress] : kCases) {
     SCOPED_TRACE(fmt::format("grade {}, count {}", grade, count));
-    RecordManager::SaveRecord("UserData", "ChestGrade", grade);
-    RecordManager::SaveRecord("UserData", "ChestCount", count);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestGrade, grade);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestCount, count);
     UserData::Instance().AddUserGold(1);
     EXPECT_EQ(CanTap("BoxOpen"), !progress);
     EXPECT_EQ(Sees("BoxClose/Count") ? TextOf("BoxClose/Count") : "", progress ? progress : "");
@@ -150,10 +151,11 @@ TEST_F(MapJourney, TheChestFillsTowardsItsGradesGoal) {
 }
 
 TEST_F(MapJourney, TheWheelRestsForFiveMinutesAndTheSignInCallsAgainAfterMidnight) {
-  RecordManager::SaveRecord("LevelData", "iSignOK" + Util::GetNowTime_Day(), 1);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iSignOK + Util::GetNowTime_Day(), 1);
   StartOnMap();
   const LevelScene& map = *LevelScene::Instance;
-  RecordManager::SaveRecord("UserData", "LotterLastTime", Util::GetNowTime() - 299);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime,
+                            Util::GetNowTime() - 299);
   Step();
   EXPECT_EQ(TextOf("LotterTime"), "00:01");
   EXPECT_FALSE(Sees("SignHongdian"));

@@ -1,4 +1,5 @@
 // What the map's windows make of restarts, midnight and a clock that is set back.
+#include "framework/player/record_keys.h"
 #include "journeys/meta_journey.h"
 
 namespace fp {
@@ -26,7 +27,7 @@ class MapClock : public MetaJourney {
 };
 
 TEST_F(MapClock, SignInGivesOneGiftForEachCalendarDay) {
-  RecordManager::SaveRecord("LevelData", "SignCount", 5);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, 5);
   PlayEarlier({"tap SignButton", "wait 1", "tap SignButton", "wait 3"});
   StartLater(kNoonToMidnight - 60);
   Tap("SignButton");
@@ -87,9 +88,9 @@ TEST_F(MapClock, TheWheelRestsFiveMinutes) {
 }
 
 TEST_F(MapClock, APayingPlayerHasThreeSpinsADay) {
-  Store("UserIsPay", 1);
-  Store("LotterCount" + Util::GetNowTime_Day(), 3);
-  Store("LotterLastTime", kStart);
+  Store(UserDataKey::UserIsPay, 1);
+  Store(UserDataKey::LotterCount + Util::GetNowTime_Day(), 3);
+  Store(UserDataKey::LotterLastTime, kStart);
   StartOnMap();
   Tap("LotterButton");
   Shift(600);
@@ -119,8 +120,8 @@ TEST_F(MapClock, TwoVideosForLivesADayAnHourApart) {
 }
 
 TEST_F(MapClock, TheLivesShopFollowsTheRefillAndSellsNoneWhenFull) {
-  Store("LoveCount", 0);
-  Store("FullLoveTime", kStart + 9000);
+  Store(UserDataKey::LoveCount, 0);
+  Store(UserDataKey::FullLoveTime, kStart + 9000);
   PlayEarlier({});
   StartLater(3600);
   Tap("LoveAdd");

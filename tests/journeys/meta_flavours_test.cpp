@@ -1,5 +1,6 @@
 // Every window of the map, reached and used by pointer, overseas and in China.
 #include "framework/core/audio/audio_play_manager.h"
+#include "framework/player/record_keys.h"
 #include "journeys/meta_journey.h"
 
 namespace fp {
@@ -52,8 +53,8 @@ TEST_P(MapWindows, GoldShop) {
 }
 
 TEST_P(MapWindows, LivesShopAndFreeGold) {
-  Store("LoveCount", 2);
-  Store("FullLoveTime", kStart + 4000);
+  Store(UserDataKey::LoveCount, 2);
+  Store(UserDataKey::FullLoveTime, kStart + 4000);
   Begin();
   Player().AddUserGold(999);
   Tap("LoveAdd");
@@ -86,7 +87,7 @@ TEST_P(MapWindows, LivesShopAndFreeGold) {
 }
 
 TEST_P(MapWindows, Wheel) {
-  Store("LoveCount", 5);
+  Store(UserDataKey::LoveCount, 5);
   Begin();
   Tap("LotterButton");
   Tap("WatchVideo");
@@ -104,7 +105,7 @@ TEST_P(MapWindows, Wheel) {
 }
 
 TEST_P(MapWindows, LevelChest) {
-  Store("ChestCount", 7);
+  Store(UserDataKey::ChestCount, 7);
   Begin();
   Tap("BoxOpen");
   EXPECT_FALSE(Sees("ClaimButton"));
@@ -138,7 +139,7 @@ TEST_P(MapWindows, VideoChest) {
 }
 
 TEST_P(MapWindows, PiggyBank) {
-  Store("JinZhuGold", 450);
+  Store(UserDataKey::JinZhuGold, 450);
   Begin();
   Tap("JinzuButton");
   Tap("BuyButton");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/core/util.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "journeys/map_journey.h"
@@ -14,10 +15,10 @@ class MetaJourney : public MapJourney {
   static constexpr int kDay = 86400;
 
   static void Store(const std::string& key, SingleField value) {
-    RecordManager::SaveRecord("UserData", key, value);
+    RecordManager::SaveRecord(UserDataKey::Group, key, value);
   }
   static int Stored(const std::string& key) {
-    return RecordManager::GetIntRecord("UserData", key, 0);
+    return RecordManager::GetIntRecord(UserDataKey::Group, key, 0);
   }
   static UserData& Player() { return UserData::Instance(); }
   static int Gold() { return Player().GetUserGold(); }
@@ -43,7 +44,7 @@ class MetaJourney : public MapJourney {
   // A run of the game before the test's own, on the records stored so far. It is in fake mode, so
   // that no cash page covers the map.
   void PlayEarlier(Strings commands) {
-    Store("FirstInGame", 1);
+    Store(UserDataKey::FirstInGame, 1);
     commands.insert(commands.begin(), "wait 3 0.05");
     DriveApart(commands, {"--fake"});
     RecordManager::CleanCache();

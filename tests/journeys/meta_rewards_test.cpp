@@ -3,6 +3,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "framework/player/map_data.h"
+#include "framework/player/record_keys.h"
 #include "journeys/meta_journey.h"
 #include "meta/dialogs/cdkey_ui_window.h"
 #include "meta/wheel/lotter_ui_window.h"
@@ -19,14 +20,14 @@ class MapRewards : public MetaJourney {
             [] { UIManager::DestroyAllUI(); }};
   }
   void ExpectChestsOpened(int chests) {
-    EXPECT_EQ(Stored("ChestGrade"), chests);
+    EXPECT_EQ(Stored(UserDataKey::ChestGrade), chests);
     EXPECT_EQ(AllProps(), 4 * chests);
     EXPECT_NEAR(Player().getLoveInfinite(), 3600 * chests, 120);
   }
 };
 
 TEST_F(MapRewards, AChestIsSpentOnceAndPaysOnceHoweverItsOpeningEnds) {
-  Store("ChestCount", 100);
+  Store(UserDataKey::ChestCount, 100);
   StartOnMap();
   int opened = 0;
   for (const auto& interrupt : Interruptions()) {
@@ -36,29 +37,29 @@ TEST_F(MapRewards, AChestIsSpentOnceAndPaysOnceHoweverItsOpeningEnds) {
       interrupt();
       Do("wait 4 0.1");
       ExpectChestsOpened(++opened);
-      Store("ChestCount", Stored("ChestCount") + 15);
+      Store(UserDataKey::ChestCount, Stored(UserDataKey::ChestCount) + 15);
     }
   }
-  EXPECT_EQ(Stored("ChestCount"), 100 + 10 + 5);
+  EXPECT_EQ(Stored(UserDataKey::ChestCount), 100 + 10 + 5);
 }
 
 TEST_F(MapRewards, QuittingDuringAChestsRevealSpendsItAndPaysAll) {
-  Store("ChestCount", 5);
+  Store(UserDataKey::ChestCount, 5);
   PlayEarlier({"tap BoxOpen", "wait 2"});
   StartOnMap();
   ExpectChestsOpened(1);
-  EXPECT_EQ(Stored("ChestCount"), 0);
+  EXPECT_EQ(Stored(UserDataKey::ChestCount), 0);
 }
 
 TEST_F(MapRewards, AChestCutShortByACrashPaysOnlyTheRest) {
-  Store("ChestCount", 5);
-  Store("ChestRevealed", 2);
+  Store(UserDataKey::ChestCount, 5);
+  Store(UserDataKey::ChestRevealed, 2);
   StartOnMap();
   Tap("BoxOpen");
   TapWhenReady("ClaimButton");
   EXPECT_EQ(Gold(), 0);
   EXPECT_EQ(AllProps(), 4);
-  EXPECT_EQ(Stored("ChestRevealed"), 0);
+  EXPECT_EQ(Stored(UserDataKey::ChestRevealed), 0);
 }
 
 TEST_F(MapRewards, APaidPiggyBankPaysOnceWhateverHappensToItsWindow) {
@@ -67,7 +68,7 @@ TEST_F(MapRewards, APaidPiggyBankPaysOnceWhateverHappensToItsWindow) {
   for (const auto& interrupt : Interruptions()) {
     // Before the break, between break and payout, and afterwards.
     for (const char* seconds : {"0.5", "1.55", "5"}) {
-      Store("JinZhuGold", 450);
+      Store(UserDataKey::JinZhuGold, 450);
       Purchase("piggy_bank");
       Do(std::string("wait ") + seconds + " 0.05");
       ASSERT_TRUE(IsOpen("jinzuUIWindow"));
@@ -80,7 +81,7 @@ TEST_F(MapRewards, APaidPiggyBankPaysOnceWhateverHappensToItsWindow) {
 }
 
 TEST_F(MapRewards, APiggyBankBoughtJustBeforeQuittingIsPaid) {
-  Store("JinZhuGold", 450);
+  Store(UserDataKey::JinZhuGold, 450);
   PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.piggy_bank", "wait 0.5"});
   StartOnMap();
   EXPECT_EQ(Gold(), 450);
@@ -107,7 +108,7 @@ TEST_F(MapRewards, ThePiggyAppearsAndThenStandsAtEveryOpening) {
 }
 
 TEST_F(MapRewards, TwoPurchasesInOneFrameAreBothCredited) {
-  Store("JinZhuGold", 450);
+  Store(UserDataKey::JinZhuGold, 450);
   StartOnMap();
   Tap("ShopButton");
   for (const char* product : {"coins_099", "bundle_299", "piggy_bank"}) {
@@ -132,15 +133,15 @@ TEST_F(MapRewards, AVideoForAClosedWindowIsIgnored) {
     for (const char* when : {"while it leaves", "once it is hidden"}) {
       Do("send AndroidManager VideoAdCallBack " + zone);
       Do("wait 8 0.1");
-      EXPECT_EQ(Gold() + Stored("LotterLastTime"), 0) << window << " " << when;
+      EXPECT_EQ(Gold() + Stored(UserDataKey::LotterLastTime), 0) << window << " " << when;
     }
   }
 }
 
 TEST_F(MapRewards, TheWheelStopsOnThePrizeThatItDrawsAndGrants) {
   const std::string today = Util::GetNowTime_Day();
-  Store("LoveCount", 5);
-  Store("LotterCount" + today, 1);
+  Store(UserDataKey::LoveCount, 5);
+  Store(UserDataKey::LotterCount + today, 1);
   StartOnMap();
   // The eighth draw of a run takes the one slot that is left: the gold, then the arrow. A player
   // without lives gets the first prize whatever is drawn.
@@ -151,11 +152,11 @@ TEST_F(MapRewards, TheWheelStopsOnThePrizeThatItDrawsAndGrants) {
   };
   for (const auto& [slot, others, outOfLives] :
        {Spin{1, "0,2,3,4,5,6,7"}, Spin{6, "0,1,2,3,4,5,7"}, Spin{0, "0,2,3,4,5,6,7", true}}) {
-    Store("ZhuanpanOldData" + today, std::string(others));
+    Store(UserDataKey::ZhuanpanOldData + today, std::string(others));
     Do("clock 300");
     if (outOfLives) {
-      Store("LoveCount", 0);
-      Store("FullLoveTime", Util::GetNowTime() + 9000);
+      Store(UserDataKey::LoveCount, 0);
+      Store(UserDataKey::FullLoveTime, Util::GetNowTime() + 9000);
     }
     Tap("LotterButton");
     Tap("WatchVideo");
@@ -218,8 +219,8 @@ TEST_F(MapRewards, ALivesShopThatWasCleanedAwayHearsNothingMore) {
 }
 
 TEST_F(MapRewards, LeavingTheLivesShopInALevelWithoutALifeGoesToTheMap) {
-  Store("LoveCount", 1);
-  Store("FullLoveTime", kStart + 7200);
+  Store(UserDataKey::LoveCount, 1);
+  Store(UserDataKey::FullLoveTime, kStart + 7200);
   StartOnMap(30);
   Do("level 30");
   Do("wait 8 0.05");
@@ -234,7 +235,7 @@ class DeveloperPanel : public MetaJourney {
  protected:
   void Open() {
     AndroidManager::developerSwitch = 1;
-    Store("LoveCount", 5);
+    Store(UserDataKey::LoveCount, 5);
     StartOnMap(3);
     Tap("CDkeyButton");
   }

@@ -7,6 +7,7 @@
 #include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/startup/game_entry.h"
 #include "journeys/journey.h"
 #include "platform/client/tambrel_app_environment.h"
@@ -33,7 +34,8 @@ TEST_P(FirstLaunch, LogsInAndGoesStraightIntoLevelOne) {
   EXPECT_FALSE(Sees("splash_bg/Title"));
   EXPECT_EQ(Scene(), "GameScene");
   EXPECT_EQ(Do("board")["level"], 1);
-  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "LoveCount", 0), 4) << "the level took one";
+  EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LoveCount, 0), 4)
+      << "the level took one";
 
   EXPECT_EQ(Environment::GetRealCountry(), GetParam().country);
   EXPECT_EQ(GameEntry::IsEnglish(), GetParam().country != "cn");
@@ -56,8 +58,9 @@ TEST_F(Startup, ALaterLaunchOpensTheMapAndKeepsTheFirstTimes) {
   Do("wait 3");
   EXPECT_EQ(Scene(), "MainScene");
   EXPECT_TRUE(IsOpen("TopUIWindow"));
-  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "RegTime", 0), 1'700'000'000);
-  EXPECT_EQ(PlayerPrefsManager::GetData("TAMBRELFIRSTLOGINTIME"), 1'700'000'000);
+  EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::RegTime, 0),
+            1'700'000'000);
+  EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::FIRSTLOGINTIME), 1'700'000'000);
 }
 
 TEST_F(Startup, TheGameIsSetUpOnceHoweverOftenTheHostOrTheFirstSceneComesAgain) {
@@ -84,8 +87,8 @@ TEST_F(Startup, TheBootstrapScenesWipeTakesTheRecordsAndLeavesThePreferences) {
   GameObject::Create("InitScene").Add<InitScene>().clearAllSaveData = true;
   RunFor(3);
   EXPECT_EQ(Scenes::Current(), "GameScene");
-  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "RegTime", 0), kStartTime);
-  EXPECT_EQ(PlayerPrefsManager::GetData("TAMBRELFIRSTLOGINTIME"), 1'700'000'000);
+  EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::RegTime, 0), kStartTime);
+  EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::FIRSTLOGINTIME), 1'700'000'000);
 }
 
 TEST_F(Startup, ARuinedLedgerDoesNotKeepThePlayerOut) {

@@ -1,4 +1,5 @@
 #include "framework/core/util.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "journeys/map_journey.h"
@@ -10,8 +11,8 @@ namespace {
 class TopBar : public MapJourney {
  protected:
   static void StoreLives(int count, int fullAt) {
-    RecordManager::SaveRecord("UserData", "LoveCount", count);
-    RecordManager::SaveRecord("UserData", "FullLoveTime", fullAt);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveCount, count);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FullLoveTime, fullAt);
   }
 
   // The count, and what stands beside it.
@@ -38,7 +39,7 @@ TEST_F(TopBar, DerivesTheLivesFromTheTimeTheyAreFull) {
 TEST_F(TopBar, LivesRefillWhileTheGameIsClosedAndWhileItRuns) {
   const int start = static_cast<int>(kStartTime);
   StoreLives(1, start + 4 * 1800);
-  RecordManager::SaveRecord("UserData", "FirstInGame", 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);
   DriveApart({"wait 3"});
   RecordManager::CleanCache();
 
@@ -46,7 +47,7 @@ TEST_F(TopBar, LivesRefillWhileTheGameIsClosedAndWhileItRuns) {
   EXPECT_THAT(Lives(), ::testing::StartsWith("2 00:5"));
   Do("wait 61 0.25");
   EXPECT_THAT(Lives(), ::testing::StartsWith("3 29:5"));
-  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "LoveCount", 0), 3);
+  EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LoveCount, 0), 3);
 }
 
 TEST_F(TopBar, AClockSetBackGivesNoLivesAndLosesNoneForGood) {
@@ -64,7 +65,8 @@ TEST_F(TopBar, AClockSetBackGivesNoLivesAndLosesNoneForGood) {
 TEST_F(TopBar, UnlimitedLivesCountDownAndHandBack) {
   StoreLives(5, 0);
   StartOnMap();
-  RecordManager::SaveRecord("UserData", "LoveInfinite", Util::GetNowTime() + 90061);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveInfinite,
+                            Util::GetNowTime() + 90061);
   UserData::Instance().AddUserGold(1);
   EXPECT_EQ(TextOf("LoveInfiniteTime"), "25:01:01");
   EXPECT_FALSE(Sees("LoveText"));

@@ -1,5 +1,6 @@
 // The two video zones that no window asks for, as a host may still report them.
 #include "framework/core/util.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "journeys/map_journey.h"
 #include "journeys/small_level.h"
@@ -11,8 +12,8 @@ using StartVideo = MapJourney;
 using WinVideo = SmallLevel;
 
 TEST_F(StartVideo, StartsTheLevelWithItsBoosterAndCountsForAPayer) {
-  RecordManager::SaveRecord("UserData", "UserIsPay", 1);
-  RecordManager::SaveRecord("UserData", "LoveCount", 5);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::UserIsPay, 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveCount, 5);
   StartOnMap(1, {"--fake"});
   Do("tap Level2/node");
   Do("wait 1");
@@ -20,7 +21,9 @@ TEST_F(StartVideo, StartsTheLevelWithItsBoosterAndCountsForAPayer) {
   Do("wait 0.05");
   EXPECT_FALSE(IsOpen("PlayWindow"));
   EXPECT_TRUE(UserData::Instance().PlaySkillUseViedo);
-  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "PlayCount" + Util::GetNowTime_Day(), 0), 1);
+  EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group,
+                                        UserDataKey::PlayCount + Util::GetNowTime_Day(), 0),
+            1);
   Do("wait 1");
   EXPECT_EQ(Scene(), "GameScene");
 }

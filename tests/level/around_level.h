@@ -4,6 +4,7 @@
 #include "board/level_manager.h"
 #include "drive/reach.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "journeys/small_level.h"
 
@@ -21,10 +22,10 @@ class AroundLevel : public SmallLevel {
 
   // Starts the game for a player with five lives and three of each prop that is unlocked.
   void StartAs(int passedLevels, int gold = 0, const Strings& options = {"--fake"}) {
-    RecordManager::SaveRecord("UserData", "FirstInGame", 1);
-    RecordManager::SaveRecord("UserData", "LoveCount", 5);
-    RecordManager::SaveRecord("UserData", "GoldNumBer", gold);
-    RecordManager::SaveRecord("LevelData", "iNowPassLevelID", passedLevels);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveCount, 5);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::GoldNumBer, gold);
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, passedLevels);
     Start(options);
     Do("wait 3");
   }

@@ -5,6 +5,7 @@
 #include "engine/render/stage.h"
 #include "engine/system/device.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
@@ -15,7 +16,7 @@ namespace {
 
 class InLevel : public SmallLevel {
  protected:
-  static int Record(const char* group, const char* key) {
+  static int Record(const char* group, const std::string& key) {
     return RecordManager::GetIntRecord(group, key, 0);
   }
   int Offers() const { return LogCount("Failure requires purchase steps"); }
@@ -155,15 +156,15 @@ TEST_F(InLevel, AWinFiresTheMovesLeftAndIsSaved) {
   EXPECT_EQ(user.GetUserLoveCount(), lives + 1);
   EXPECT_EQ(user.GetPassLevel(), 200);
   EXPECT_EQ(LevelManager::Instance().GetNowSelectLevel(), 201);
-  EXPECT_EQ(Record("LevelData", "LevelStar_200"), 3);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::LevelStar(200)), 3);
 
   // A poorer win replaces the score and nothing else.
   Play({.rows = {"AJ A"}, .moves = 2, .target = 1});
   Fire("A", {1, 0});
-  EXPECT_EQ(Record("LevelData", "LevelScore_200"), 1030);
-  EXPECT_EQ(Record("LevelData", "LevelStar_200"), 3);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::LevelScore(200)), 1030);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::LevelStar(200)), 3);
   EXPECT_EQ(Level().BeforeStar, 3);
-  EXPECT_EQ(Record("UserData", "ChestCount"), 1);
+  EXPECT_EQ(Record(UserDataKey::Group, UserDataKey::ChestCount), 1);
   EXPECT_EQ(user.GetPassLevel(), 200);
 }
 

@@ -1,7 +1,9 @@
 // The ways into a level and out of it, short of winning.
 #include "drive/sight.h"
 #include "framework/core/audio/audio_play_manager.h"
+#include "framework/core/audio/volume_keys.h"
 #include "framework/core/util.h"
+#include "framework/player/record_keys.h"
 #include "level/around_level.h"
 #include "level/streak/continuous_item_arranger.h"
 
@@ -14,16 +16,16 @@ using ::testing::IsEmpty;
 class LevelWindows : public AroundLevel {
  protected:
   void StartWithStreak(int streak, int gold = 0) {
-    RecordManager::SaveRecord("LevelData", "SequenceWinCount", streak);
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SequenceWinCount, streak);
     StartAs(30, gold);
   }
   static void SetVideosToday(const std::string& counter, int videos) {
-    RecordManager::SaveRecord("UserData", counter + Util::GetNowTime_Day(), videos);
+    RecordManager::SaveRecord(UserDataKey::Group, counter + Util::GetNowTime_Day(), videos);
   }
 };
 
 TEST_F(LevelWindows, TheStartWindowShowsTheLevelAndNeedsALife) {
-  RecordManager::SaveRecord("LevelData", "LevelStar_30", 2);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(30), 2);
   StartAs(30);
   Press("Level30/node");
   EXPECT_EQ(TextOf("LevelNumberText"), "Level 30");
@@ -87,10 +89,10 @@ TEST_F(LevelWindows, TheStartWindowCentresPlayAndGivesTheWishALineOfItsOwn) {
 
 TEST_F(LevelWindows, APayerIsOfferedThreeVideosADay) {
   StartAs(30);
-  RecordManager::SaveRecord("UserData", "UserIsPay", 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::UserIsPay, 1);
   for (const int videos : {3, 2}) {
-    SetVideosToday("PlayCount", videos);
-    SetVideosToday("BuyMoveVideoCount", videos);
+    SetVideosToday(UserDataKey::PlayCount, videos);
+    SetVideosToday(UserDataKey::BuyMoveVideoCount, videos);
     Play({.rows = kOneElf});
     RunOutOfMoves();
     EXPECT_EQ(Sees("FreeVideoButton"), videos < 3);
@@ -122,7 +124,9 @@ TEST_F(LevelWindows, PauseSwitchesTheSoundAndLeadsBackToTheLevel) {
   Press("MusicButton");
   EXPECT_TRUE(Sees("MusicClose"));
   EXPECT_FALSE(Sees("SoundClose"));
-  EXPECT_EQ(RecordManager::GetFloatRecord("GameSettingData", "MusicVolume", -1), 0);
+  EXPECT_EQ(
+      RecordManager::GetFloatRecord(GameSettingDataKey::Group, GameSettingDataKey::MusicVolume, -1),
+      0);
   Press("MusicButton");
   EXPECT_EQ(AudioPlayManager::MusicVolume(), 1);
 
@@ -150,7 +154,7 @@ TEST_F(LevelWindows, RetryAndQuitCostALifeAndOnANewLevelTheStreak) {
   Press("SureButton");
   StartSelectedLevel();
   EXPECT_EQ(User().GetUserLoveCount(), 3);
-  EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 2);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::SequenceWinCount), 2);
 
   Play({.rows = kOneElf});
   Press("PauseButton");
@@ -161,7 +165,7 @@ TEST_F(LevelWindows, RetryAndQuitCostALifeAndOnANewLevelTheStreak) {
   EXPECT_EQ(Scene(), "LevelScene");
   EXPECT_EQ(User().GetUserLoveCount(), 2);
   EXPECT_EQ(User().GetPassLevel(), 30);
-  EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 0);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::SequenceWinCount), 0);
 }
 
 // The host hears of the win at once, but it is saved only after the bonus shots; a quit in between
@@ -216,7 +220,7 @@ TEST_F(LevelWindows, AVideoBuysMovesOnceAndDecliningLosesTheLevel) {
   Do("videos watch");
   Press("FreeVideoButton");
   EXPECT_EQ(Level().MoveNum, 7);
-  EXPECT_EQ(Record("UserData", "BuyMoveVideoCount" + Util::GetNowTime_Day()), 1);
+  EXPECT_EQ(Record(UserDataKey::Group, UserDataKey::BuyMoveVideoCount + Util::GetNowTime_Day()), 1);
 
   RunOutOfMoves();
   EXPECT_FALSE(Sees("FreeVideoButton"));
@@ -235,8 +239,8 @@ TEST_F(LevelWindows, AVideoBuysMovesOnceAndDecliningLosesTheLevel) {
   Do("wait 3");
   EXPECT_EQ(Scene(), "LevelScene");
   EXPECT_EQ(User().GetUserLoveCount(), 4);
-  EXPECT_EQ(Record("LevelData", "LevelStar_200"), 0);
-  EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 0);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::LevelStar(200)), 0);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::SequenceWinCount), 0);
 }
 
 TEST_F(LevelWindows, TheStreakPreviewWaitsASecondAWinAndHandsOverToTheWinPanel) {

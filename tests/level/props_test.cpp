@@ -1,3 +1,4 @@
+#include "framework/player/record_keys.h"
 #include "level/around_level.h"
 
 namespace fp {
@@ -62,7 +63,7 @@ TEST_F(Props, TheGuidedPickComesFirstAndIsFree) {
 }
 
 TEST_F(Props, AStreakAndAVideoGiveTheirBoostersForNothing) {
-  RecordManager::SaveRecord("LevelData", "SequenceWinCount", 2);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SequenceWinCount, 2);
   StartAs(30);
   WriteLevel({.rows = kOneElf});
   OpenPlayWindow(200);

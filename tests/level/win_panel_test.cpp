@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/system/files.h"
+#include "framework/player/record_keys.h"
 #include "level/around_level.h"
 #include "level/panels/win_panel_ui.h"
 #include "stress/process.h"
@@ -50,17 +51,17 @@ TEST_F(WinPanel, OnlyTheFirstWinPaysAndEachLeadsToTheNextLevel) {
   EXPECT_EQ(User().GetUserGold(), 30);
   EXPECT_EQ(User().GetPassLevel(), 30);
   EXPECT_EQ(User().GetUserLoveCount(), 5);
-  EXPECT_EQ(Record("LevelData", "LevelStar_30"), 3);
-  EXPECT_EQ(Record("UserData", "ChestCount"), 1);
+  EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::LevelStar(30)), 3);
+  EXPECT_EQ(Record(UserDataKey::Group, UserDataKey::ChestCount), 1);
 }
 
 // Other runs of the game on the test's data folder, each up to the offer of a first win's gold.
 class FirstWinGold : public WinPanel {
  protected:
   void SetUp() override {
-    RecordManager::SaveRecord("UserData", "FirstInGame", 1);
-    RecordManager::SaveRecord("UserData", "LoveCount", 5);
-    RecordManager::SaveRecord("LevelData", "iNowPassLevelID", 29);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveCount, 5);
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, 29);
     for (const int level : {30, 31, 32, 33, 34, 35}) {
       WriteLevel({.rows = kOneElf, .moves = 6, .target = 1, .number = level});
     }
@@ -135,8 +136,8 @@ TEST_F(FirstWinGold, IsPaidOnceHoweverThePanelIsLeft) {
 }
 
 TEST_F(FirstWinGold, ACrashBeforeTheLevelWasMarkedPaysAndMarksItAtTheNextStart) {
-  RecordManager::SaveRecord("UserData", "FirstWinGoldOwed", 60);
-  RecordManager::SaveRecord("UserData", "FirstWinGoldLevel", 30);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstWinGoldOwed, 60);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstWinGoldLevel, 30);
   Start({"--fake"});
   Do("wait 3");
   EXPECT_EQ(User().GetUserGold(), 60);
@@ -198,14 +199,14 @@ TEST_F(WinPanel, ThePiggyBankGetsTwoHundredForEachNewStar) {
 }
 
 TEST_F(WinPanel, ItsEntriesShowTheChestAndOpenTheirWindows) {
-  RecordManager::SaveRecord("UserData", "ChestGrade", 1);
-  RecordManager::SaveRecord("UserData", "ChestCount", 8);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestGrade, 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestCount, 8);
   StartAs(29);
   Win(5);
   Panel().BaoixngBG->SetActive(true);
   Panel().InitBaoXiang();
   EXPECT_EQ(TextOf("SliderText"), "9/10");
-  RecordManager::SaveRecord("UserData", "ChestCount", 10);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestCount, 10);
   Panel().InitBaoXiang();
   EXPECT_EQ(TextOf("OpenText"), "Open");
 

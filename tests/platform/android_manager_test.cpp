@@ -5,6 +5,7 @@
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/record_manager.h"
 #include "framework/data/shop_tables.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/kit/dialog.h"
 #include "framework/views/window_views.h"
@@ -45,7 +46,7 @@ class Adapter : public EngineTest {
          DataPurchase::Instance().GetContentByKeyAndType(product, PurchaseType::GooglePay));
   }
   static int Record(const std::string& key) {
-    return RecordManager::GetIntRecord("UserData", key, 0);
+    return RecordManager::GetIntRecord(UserDataKey::Group, key, 0);
   }
 };
 
@@ -67,8 +68,8 @@ TEST_F(Adapter, AVideoRewardsItsWindowOnlyWhileThatIsOpen) {
 TEST_F(Adapter, AHalfHourVideoIsCountedForTheDay) {
   Send("VideoAdCallBack", "HalfHourFreeLivesVideo");
   UIManager::CloseAllUI();
-  EXPECT_EQ(Record("HalfHourFreeLivesVideoCount20250616"), 1);
-  EXPECT_EQ(Record("HalfHourFreeLivesVideoTick20250616"), kStartTime);
+  EXPECT_EQ(Record(UserDataKey::HalfHourFreeLivesVideoCount + std::string("20250616")), 1);
+  EXPECT_EQ(Record(UserDataKey::HalfHourFreeLivesVideoTick + std::string("20250616")), kStartTime);
   EXPECT_EQ(UserData::Instance().getLoveInfinite(), 1800);
 }
 
@@ -76,7 +77,7 @@ TEST_F(Adapter, ThePiggyBankHearsOfEachPurchaseOnceWhateverItsWindowIsDoing) {
   Buy(PurchaseKey::Piggybank);
   RunFor(3);
   EXPECT_EQ(Listener::heard, 1) << "closed";
-  EXPECT_EQ(Record("UserIsPay"), 1);
+  EXPECT_EQ(Record(UserDataKey::UserIsPay), 1);
   Buy(PurchaseKey::Piggybank);
   EXPECT_EQ(Listener::heard, 2) << "open";
 
@@ -98,7 +99,7 @@ TEST_F(Adapter, TheLivesProductsGiveLivesWithoutMarkingAPayer) {
   Buy(PurchaseKey::Twohourslivs);
   UIManager::CloseAllUI();
   EXPECT_EQ(user.getLoveInfinite(), 7200);
-  EXPECT_EQ(Record("UserIsPay"), 0);
+  EXPECT_EQ(Record(UserDataKey::UserIsPay), 0);
 }
 
 TEST_F(Adapter, AGoldShopRowGivesItsGoodsAndAPriceAboveTwoMarksAPayer) {
@@ -111,10 +112,10 @@ TEST_F(Adapter, AGoldShopRowGivesItsGoodsAndAPriceAboveTwoMarksAPayer) {
   Send("PayFailureCallBack", "dear");
   Send("PaySuccessCallBack", "unknown");
   Send("PaySuccessCallBack", "cheap");
-  EXPECT_EQ(Record("UserIsPay"), 0);
+  EXPECT_EQ(Record(UserDataKey::UserIsPay), 0);
   Send("PaySuccessCallBack", "dear");
   UIManager::CloseAllUI();
-  EXPECT_EQ(Record("UserIsPay"), 1);
+  EXPECT_EQ(Record(UserDataKey::UserIsPay), 1);
   EXPECT_EQ(user.GetUserGold(), 100);
   EXPECT_EQ(user.getLoveInfinite(), 1800);
   EXPECT_EQ(user.GetProps(3), 2);

@@ -213,6 +213,7 @@ TEST_F(Hosted, CashFeaturesHideInFakeModeAndChestsAlways) {
   }
 }
 
+// The keys are spelt out: they are those in the preferences on the players' devices.
 TEST_F(Hosted, SettingsAreStoredButSecretsAreNot) {
   EXPECT_TRUE(ArchiveController::GetNewbieStatus());
   ArchiveController::SetNewBieStatus(false);

@@ -13,6 +13,7 @@
 #include "engine/system/time.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/strings.h"
+#include "framework/player/record_keys.h"
 #include "framework/startup/game_entry.h"
 #include "monkey/damage.h"
 #include "monkey/faulty_platform.h"
@@ -47,12 +48,13 @@ LaunchOptions AnyPhone(const std::string& folder, Dice& dice) {
 void SaveAnyProgress(Dice& dice) {
   const int passed = dice.Chance(0.5f) ? dice.Range(1, 26)
                                        : dice.OneOf({30, 50, 59, 100, 110, 444, 1098, 1099, 1100});
-  RecordManager::SaveRecord("UserData", "FirstInGame", 1);
-  RecordManager::SaveRecord("UserData", "GoldNumBer", dice.OneOf({0, 60, 500, 90'000}));
-  RecordManager::SaveRecord("UserData", "ChestCount", dice.Range(0, passed + 1));
-  RecordManager::SaveRecord("UserData", "JinZhuGold", dice.OneOf({0, 300, 600}));
-  RecordManager::SaveRecord("LevelData", "iNowPassLevelID", passed);
-  RecordManager::SaveRecord("LevelData", "SequenceWinCount", dice.Range(0, 4));
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::GoldNumBer,
+                            dice.OneOf({0, 60, 500, 90'000}));
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestCount, dice.Range(0, passed + 1));
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::JinZhuGold, dice.OneOf({0, 300, 600}));
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, passed);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SequenceWinCount, dice.Range(0, 4));
 }
 
 // The host delivers the account in real time.

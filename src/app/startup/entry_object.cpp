@@ -5,8 +5,10 @@
 #include "engine/system/log.h"
 #include "framework/core/application_manager.h"
 #include "framework/core/audio/audio_play_manager.h"
+#include "framework/core/audio/volume_keys.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/singleton_component.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/client/tambrel_app_environment.h"
@@ -21,12 +23,12 @@ namespace {
 // The game never looks the player's whereabouts up; these stand in for them.
 void LoadWhereabouts() {
   UserData& user = UserData::Instance();
-  if (RecordManager::GetStringRecord("UserData", "ip", "no") == "no") {
-    RecordManager::SaveRecord("UserData", "city", "unkcity");
-    RecordManager::SaveRecord("UserData", "ip", "0.0.0.0");
+  if (RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::ip, "no") == "no") {
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::city, "unkcity");
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ip, "0.0.0.0");
   }
-  user.city = RecordManager::GetStringRecord("UserData", "city", "no");
-  user.ip = RecordManager::GetStringRecord("UserData", "ip", "no");
+  user.city = RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::city, "no");
+  user.ip = RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::ip, "no");
 }
 
 }  // namespace
@@ -60,8 +62,8 @@ void EntryObject::InitAudio() {
     AudioPlayManager::LoadMusic(track);
   }
   // The volumes in force were read before this, so a lowered one lasts for one more run.
-  RecordManager::SaveRecord("GameSettingData", "MusicVolume", 1);
-  RecordManager::SaveRecord("GameSettingData", "SFXVolume", 1);
+  RecordManager::SaveRecord(GameSettingDataKey::Group, GameSettingDataKey::MusicVolume, 1);
+  RecordManager::SaveRecord(GameSettingDataKey::Group, GameSettingDataKey::SFXVolume, 1);
 }
 
 void EntryObject::ConsoleOutPutPlayerPrefs() {

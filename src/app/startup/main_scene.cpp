@@ -12,6 +12,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/strings.h"
 #include "framework/core/util.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/transition_manager.h"
 #include "platform/client/tambrel_app_environment.h"
@@ -25,11 +26,11 @@
 namespace fp {
 namespace {
 
-constexpr char kGroup[] = "UserData";
+constexpr const char* kGroup = UserDataKey::Group;
 
 void StoreRegistrationTimeOnce() {
-  if (!RecordManager::GetStringRecord(kGroup, "RegTime", "").empty()) return;
-  RecordManager::SaveRecord(kGroup, "RegTime", Util::GetNowTime());
+  if (!RecordManager::GetStringRecord(kGroup, UserDataKey::RegTime, "").empty()) return;
+  RecordManager::SaveRecord(kGroup, UserDataKey::RegTime, Util::GetNowTime());
 }
 
 // The withdraw activity's seven days count from it.
@@ -114,13 +115,13 @@ void MainScene::InitGame() {
 }
 
 void MainScene::ChangeScene() {
-  if (RecordManager::GetIntRecord(kGroup, "FirstInGame", 0) != 0) {
+  if (RecordManager::GetIntRecord(kGroup, UserDataKey::FirstInGame, 0) != 0) {
     FadeSplash(2.1f);
     ShowLevelMap();
     return;
   }
-  RecordManager::SaveRecord(kGroup, "LoveCount", UserData::iLoveMaxAll);
-  RecordManager::SaveRecord(kGroup, "FirstInGame", 1);
+  UserData::Instance().SetLoveCount(UserData::iLoveMaxAll);
+  RecordManager::SaveRecord(kGroup, UserDataKey::FirstInGame, 1);
   SelectFirstLevel();
   StartRoutine(EnterLevelScene());
   FadeSplash(1.1f);

@@ -6,6 +6,7 @@
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
 #include "framework/player/level_progress.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 
 namespace fp {
@@ -14,7 +15,9 @@ namespace {
 constexpr std::array kOpeningChapterSizes = {5, 10, 15, 20};
 constexpr int kChapterSize = 35;
 
-void SaveChapter(int chapter) { RecordManager::SaveRecord("LevelData", "iNowMapID", chapter); }
+void SaveChapter(int chapter) {
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowMapID, chapter);
+}
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void MapData::InitMapData() {
   InitLMapEndBtnID();
   InitLevel_Map();
   SetLevelMap();
-  iNowMapID = RecordManager::GetIntRecord("LevelData", "iNowMapID", 0);
+  iNowMapID = RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::iNowMapID, 0);
 }
 
 void MapData::InitLMapBtnCount() {
@@ -66,7 +69,7 @@ int MapData::GetMapForLevelID(int indexLevel) const {
 
 int MapData::GetLevelStar(int iNumber) const {
   if (iNumber > UserData::Instance().GetPassLevel()) return 0;
-  return RecordManager::GetIntRecord("LevelData", "LevelStar_" + std::to_string(iNumber), 0);
+  return RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::LevelStar(iNumber), 0);
 }
 
 void MapData::SetNowMapID(int iNowMapid) {

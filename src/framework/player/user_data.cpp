@@ -9,6 +9,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/player/level_progress.h"
+#include "framework/player/record_keys.h"
 
 namespace fp {
 namespace {
@@ -24,21 +25,20 @@ struct Counter {
   std::string key;
 };
 
-const Counter kGold{"UserData", "GoldNumBer"};
-const Counter kLives{"UserData", "LoveCount"};
-const Counter kLivesFullAt{"UserData", "FullLoveTime"};     // Unix time.
-const Counter kUnlimitedUntil{"UserData", "LoveInfinite"};  // Unix time.
-const Counter kPiggyBank{"UserData", "JinZhuGold"};
-const Counter kPassedLevel{"LevelData", "iNowPassLevelID"};
-const Counter kWinStreak{"LevelData", "SequenceWinCount"};
-const Counter kCloudLogin{"LevelData", "iFirstLoginGameLoadCloud"};
+const Counter kGold{UserDataKey::Group, UserDataKey::GoldNumBer};
+const Counter kLives{UserDataKey::Group, UserDataKey::LoveCount};
+const Counter kLivesFullAt{UserDataKey::Group, UserDataKey::FullLoveTime};
+const Counter kUnlimitedUntil{UserDataKey::Group, UserDataKey::LoveInfinite};
+const Counter kPiggyBank{UserDataKey::Group, UserDataKey::JinZhuGold};
+const Counter kPassedLevel{LevelDataKey::Group, LevelDataKey::iNowPassLevelID};
+const Counter kWinStreak{LevelDataKey::Group, LevelDataKey::SequenceWinCount};
+const Counter kCloudLogin{LevelDataKey::Group, LevelDataKey::iFirstLoginGameLoadCloud};
 // The first-win gold still owed, and its level. They share the gold's group.
-const Counter kFirstWinOwed{kGold.group, "FirstWinGoldOwed"};
-const Counter kFirstWinOwedLevel{kGold.group, "FirstWinGoldLevel"};
+const Counter kFirstWinOwed{UserDataKey::Group, UserDataKey::FirstWinGoldOwed};
+const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLevel};
 
-Counter PropOpened(int index) { return {"LevelData", "SkillOpen_" + std::to_string(index)}; }
-Counter PropCount(int index) { return {"LevelData", "SkillOpenNum_" + std::to_string(index)}; }
-std::string FirstWinKey(int level) { return "iWinByLevel" + std::to_string(level); }
+Counter PropOpened(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpen(index)}; }
+Counter PropCount(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpenNum(index)}; }
 
 // The passed level that unlocks each prop. The level after it teaches the prop.
 constexpr std::array<int, UserData::kPropCount> kPropUnlockLevels = {11, 12, 13, 17, 18, 19};
@@ -71,11 +71,11 @@ void UserData::AddPassLevel() { kPassedLevel.Add(1); }
 void UserData::SetPassLevel(int level) { kPassedLevel.Set(level); }
 
 bool UserData::GetWinByLevel(int level) const {
-  return RecordManager::GetBoolRecord("WinData", FirstWinKey(level), false);
+  return RecordManager::GetBoolRecord(WinDataKey::Group, WinDataKey::iWinByLevel(level), false);
 }
 
 void UserData::SetWinByLevel(int level) {
-  RecordManager::SaveRecord("WinData", FirstWinKey(level), true);
+  RecordManager::SaveRecord(WinDataKey::Group, WinDataKey::iWinByLevel(level), true);
 }
 
 void UserData::OweFirstWinGold(int level, int gold) {
@@ -116,6 +116,8 @@ void UserData::AddUserGold(int Num) {
 
 void UserData::DelUserGold(int Num) { AddUserGold(-Num); }
 
+void UserData::SetUserGold(int gold) { kGold.Set(gold); }
+
 int UserData::GetUserLoveCount() {
   if (kLives.Get() < 0) kLives.Set(0);
   return kUnlimitedUntil.Get() > 0 ? iLoveMaxAll : kLives.Get();
@@ -143,6 +145,8 @@ void UserData::DelLoveCount(int num) {
   }
   Announce();
 }
+
+void UserData::SetLoveCount(int count) { kLives.Set(count); }
 
 std::optional<int> UserData::RefillLives() {
   if (GetUserLoveCount() >= iLoveMaxAll) {

@@ -39,11 +39,15 @@ class UserData : public Singleton<UserData> {
   void AddUserGold(int Num);
   // Has no lower bound: check first.
   void DelUserGold(int Num);
+  // Stores the gold as it is and tells no display: for the first launch.
+  void SetUserGold(int gold);
 
   // Lives as the player sees them: 5 while unlimited lives run, above 5 after grants.
   int GetUserLoveCount();
   void AddLoveCount(int num);
   void DelLoveCount(int num);
+  // Stores the regular lives as they are, leaving the refill clock alone: for the first launch.
+  void SetLoveCount(int count);
   // Stores the count that the clock has refilled by now. Returns the seconds to the next life
   // (0 to 1800), or nothing when the lives are full.
   std::optional<int> RefillLives();

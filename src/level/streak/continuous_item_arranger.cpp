@@ -5,6 +5,7 @@
 #include "board/level_manager.h"
 #include "engine/system/time.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 
 namespace fp {
@@ -25,7 +26,7 @@ bool ContinuousItemArranger::AppliesToLevel() {
 void ContinuousItemArranger::Forfeit() {
   if (!AppliesToLevel()) return;
   gSequenceCount = 0;
-  RecordManager::SaveRecord("LevelData", "SequenceWinCount", 0);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SequenceWinCount, 0);
 }
 
 void ContinuousItemArranger::ShowGifts(const std::vector<Ref<GameObject>>& gifts) {

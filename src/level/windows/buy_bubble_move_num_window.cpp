@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/player/record_keys.h"
 #include "level/game_scene.h"
 #include "level/level_texts.h"
 #include "level/windows/daily_videos.h"
@@ -12,7 +13,7 @@ namespace fp {
 namespace {
 
 constexpr int kMovesForGold = 8, kMovesForVideo = 7;
-constexpr char kVideoCounter[] = "BuyMoveVideoCount";
+constexpr const char* kVideoCounter = UserDataKey::BuyMoveVideoCount;
 
 int Price() { return std::min(600 + 300 * UserData::Instance().BuyMoveCount, 1500); }
 
@@ -69,7 +70,7 @@ void BuyBubbleMoveNumWindow::payAdsBubble() {
 
 void BuyBubbleMoveNumWindow::WatchVideoBack() {
   if (!GameScene::Instance) return;
-  RecordManager::SaveRecord("UserData", kVideoCounter + Util::GetNowTime_Day(),
+  RecordManager::SaveRecord(UserDataKey::Group, kVideoCounter + Util::GetNowTime_Day(),
                             VideosToday(kVideoCounter) + 1);
   PlayOn(kMovesForVideo, GameScene::Instance->iWatchBuyMove);
 }

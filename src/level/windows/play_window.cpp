@@ -3,6 +3,7 @@
 #include "board/level_manager.h"
 #include "framework/core/application_manager.h"
 #include "framework/data/map_tables.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
@@ -45,13 +46,13 @@ void PlayWindow::OnOpen() {
 
 void PlayWindow::initUI() {
   // The window is used again on another day, so it is put back as well.
-  const bool playOnly = IsPayerOutOfVideos("PlayCount");
+  const bool playOnly = IsPayerOutOfVideos(UserDataKey::PlayCount);
   const Vec2 place = GetGameObjectPostion(PlayBtn->name);
   PlayBtn->SetLocalPosition({playOnly ? 0 : place.x, place.y});
   FreeBtn->SetActive(!playOnly);
 
   const int stars =
-      RecordManager::GetIntRecord("LevelData", "LevelStar_" + std::to_string(SelectedLevel()), 0);
+      RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::LevelStar(SelectedLevel()), 0);
   Star1->SetActive(stars >= 1);
   Star2->SetActive(stars >= 2);
   Star3->SetActive(stars >= 3);

@@ -6,6 +6,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/data/reward_tables.h"
 #include "framework/player/chest_progress.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
@@ -21,7 +22,7 @@ constexpr float kPopStepSeconds = 0.15f;
 
 // The slots of this chest that are already paid. An opening that a crash cut short goes on from
 // there, so that stopping the game earns nothing twice.
-constexpr char kRevealedKey[] = "ChestRevealed";
+constexpr const char* kRevealedKey = UserDataKey::ChestRevealed;
 
 }  // namespace
 
@@ -54,7 +55,8 @@ void ChestUIWindow::InitUI() {
 }
 
 void ChestUIWindow::StartReveal() {
-  count = std::clamp(RecordManager::GetIntRecord("UserData", kRevealedKey, 0), 0, kSlots - 1);
+  count =
+      std::clamp(RecordManager::GetIntRecord(UserDataKey::Group, kRevealedKey, 0), 0, kSlots - 1);
   for (GameObject& slot : BoxObj) slot.SetActive(false);
   for (GameObject& light : baoxiang_light) light.SetActive(false);
   Skeleton& chest = baoxiang->Get<Skeleton>();
@@ -87,7 +89,7 @@ void ChestUIWindow::CheckReward(int index) {
     pop.Append(tween::Scale(slot, scale, kPopStepSeconds).Eased(Ease::OutSine));
   }
   RewardObj(slot, index);
-  RecordManager::SaveRecord("UserData", kRevealedKey, (index + 1) % kSlots);
+  RecordManager::SaveRecord(UserDataKey::Group, kRevealedKey, (index + 1) % kSlots);
   if (index == kSlots - 1) SaveData();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/parse_tool.h"
 #include "framework/core/record_manager.h"
 #include "framework/player/map_data.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
@@ -48,12 +49,12 @@ void CDkeyUIWindow::LevelSure() {
   MapData& map = MapData::Instance();
   map.InitMapData();
   // Saved together, since every save writes the whole file.
-  RecordTable& levels = RecordManager::GetData("LevelData");
+  RecordTable& levels = RecordManager::GetData(LevelDataKey::Group);
   for (int level = 1; level <= passed; ++level) {
-    levels.SetRecord("LevelStar_" + std::to_string(level), kAllStars);
+    levels.SetRecord(LevelDataKey::LevelStar(level), kAllStars);
   }
   map.iNowMapID = map.GetMapForLevelID(passed) - 1;
-  RecordManager::SaveRecord("LevelData", "iNowMapID", map.iNowMapID);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowMapID, map.iNowMapID);
   GameEntry::ChangeScene(GameEntry::LevelScene);
 }
 

@@ -2,21 +2,24 @@
 
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
+#include "framework/player/record_keys.h"
 
 namespace fp::sign_in {
 namespace {
 
-std::string TodaysKey() { return "iSignOK" + Util::GetNowTime_Day(); }
+std::string TodaysKey() { return LevelDataKey::iSignOK + Util::GetNowTime_Day(); }
 
 // Days claimed in the cycle. A count that no claim leaves behind starts the cycle again.
 int ClaimedDays() {
-  const int count = RecordManager::GetIntRecord("LevelData", "SignCount", 0);
+  const int count = RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::SignCount, 0);
   return count >= 0 && count <= kDays ? count : 0;
 }
 
 }  // namespace
 
-bool IsTodayClaimed() { return RecordManager::GetIntRecord("LevelData", TodaysKey(), 0) != 0; }
+bool IsTodayClaimed() {
+  return RecordManager::GetIntRecord(LevelDataKey::Group, TodaysKey(), 0) != 0;
+}
 
 int StampedDays() {
   const int count = ClaimedDays();
@@ -29,8 +32,8 @@ std::optional<int> NextDay() {
 }
 
 void ClaimToday(int day) {
-  RecordManager::SaveRecord("LevelData", TodaysKey(), 1);
-  RecordManager::SaveRecord("LevelData", "SignCount", day + 1);
+  RecordManager::SaveRecord(LevelDataKey::Group, TodaysKey(), 1);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, day + 1);
 }
 
 }  // namespace fp::sign_in

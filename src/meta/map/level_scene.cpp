@@ -7,6 +7,7 @@
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/global_event.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
@@ -29,11 +30,11 @@ constexpr Vec2 kAvatarLift{0, 0.55f};
 
 void LevelScene::Init() {
   // Start-up has set this on the first launch, so only wiped records lead here.
-  if (RecordManager::GetIntRecord("UserData", "FirstInGame", 0) == 0) {
+  if (RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::FirstInGame, 0) == 0) {
     Log::Info("==== FirstInGame");
-    RecordManager::SaveRecord("UserData", "LoveCount", UserData::iLoveMaxAll);
-    RecordManager::SaveRecord("UserData", "FirstInGame", 1);
-    RecordManager::SaveRecord("UserData", "GoldNumBer", kStartingGold);
+    UserData::Instance().SetLoveCount(UserData::iLoveMaxAll);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);
+    UserData::Instance().SetUserGold(kStartingGold);
     LevelManager::Instance().SetNowSelectLevel(1);
   }
   UIManager::OpenUIWindow<TopUIWindow>();

@@ -7,6 +7,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/player/chest_progress.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
@@ -81,8 +82,8 @@ void LevelScene::ReceviceGoldChange(const Arguments&) {
 Routine LevelScene::OpenJinzu() {
   co_await Seconds(1.5f);
   if (UserData::Instance().GetJinZhuGold() < UserData::kMaxJinZhuGold) co_return;
-  if (RecordManager::GetIntRecord("UserData", "JinZhuMan", 0) != 0) co_return;
-  RecordManager::SaveRecord("UserData", "JinZhuMan", 1);
+  if (RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::JinZhuMan, 0) != 0) co_return;
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::JinZhuMan, 1);
   UIManager::OpenUIWindow("jinzuUIWindow");
 }
 

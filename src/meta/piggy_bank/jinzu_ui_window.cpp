@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/toast.h"
 #include "framework/ui/ui_manager.h"
@@ -72,7 +73,7 @@ void jinzuUIWindow::PayBack() {
   payoutDue_ = true;
   jinzuPanel->SetActive(false);
   jinzuBacj->SetActive(true);
-  RecordManager::SaveRecord("UserData", "JinZhuMan", 0);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::JinZhuMan, 0);
 
   GoumaiSkeletonObj = Clone(GoumaiSkeleton, jinzuBacj);
   Skeleton& piggy = GoumaiSkeletonObj->Get<Skeleton>();

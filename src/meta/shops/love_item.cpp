@@ -7,6 +7,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/data/shop_tables.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
@@ -89,10 +90,10 @@ bool LoveItem::FollowDay() {
 }
 
 void LoveItem::LoadVideoCounters() {
-  HalfHourFreeLivesVideoCount =
-      RecordManager::GetIntRecord("UserData", "HalfHourFreeLivesVideoCount" + iDays, 0);
-  HalfHourFreeLivesVideoTick =
-      RecordManager::GetIntRecord("UserData", "HalfHourFreeLivesVideoTick" + iDays, 0);
+  HalfHourFreeLivesVideoCount = RecordManager::GetIntRecord(
+      UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoCount + iDays, 0);
+  HalfHourFreeLivesVideoTick = RecordManager::GetIntRecord(
+      UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoTick + iDays, 0);
 }
 
 void LoveItem::UpdateItem1() {

@@ -7,6 +7,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/data/reward_tables.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
@@ -26,7 +27,7 @@ constexpr float kBrakingSeconds = 2;
 constexpr int kMostDegreesOffCentre = 14;
 
 int SpinsOn(const std::string& day) {
-  return RecordManager::GetIntRecord("UserData", "LotterCount" + day, 0);
+  return RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LotterCount + day, 0);
 }
 
 int CellOfPrize(int prize, zhuanpanType column) {
@@ -57,7 +58,8 @@ void LotterUIWindow::InitUI() {
 
   sTime = Util::GetNowTime_Day();
   _iNowZhuanGetTime = wheel::LastSpinTime();
-  const bool isPaying = RecordManager::GetIntRecord("UserData", "UserIsPay", 0) == 1;
+  const bool isPaying =
+      RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::UserIsPay, 0) == 1;
   IsCanShow = !isPaying || SpinsOn(sTime) < kSpinsADayWhenPaying;
   WatchVideo->SetActive(IsCanShow);
   SetLotterTime();
@@ -147,8 +149,8 @@ Routine LotterUIWindow::StopRotate() {
   bFloat = false;
 
   _iNowZhuanGetTime = Util::GetNowTime();
-  RecordManager::SaveRecord("UserData", "LotterCount" + sTime, spins + 1);
-  RecordManager::SaveRecord("UserData", "LotterLastTime", _iNowZhuanGetTime);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime, spins + 1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, _iNowZhuanGetTime);
 }
 
 void LotterUIWindow::Reward() {

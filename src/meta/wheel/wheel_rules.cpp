@@ -12,6 +12,7 @@
 #include "framework/core/strings.h"
 #include "framework/core/util.h"
 #include "framework/data/reward_tables.h"
+#include "framework/player/record_keys.h"
 #include "framework/startup/game_entry.h"
 
 namespace fp::wheel {
@@ -66,15 +67,17 @@ std::vector<int> DrawnSlots(const std::string& key, std::string& record) {
 
 }  // namespace
 
-int LastSpinTime() { return RecordManager::GetIntRecord("UserData", "LotterLastTime", 0); }
+int LastSpinTime() {
+  return RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LotterLastTime, 0);
+}
 
 int CooldownLeft(int spunAt) { return kCooldownSeconds - (Util::GetNowTime() - spunAt); }
 
 std::string CooldownText(int secondsLeft) { return Util::CountdownText(secondsLeft % 3600); }
 
 int RandomQuanzhong(const std::string& day) {
-  const std::string key = "ZhuanpanOldData" + day;
-  std::string record = RecordManager::GetStringRecord("UserData", key, "");
+  const std::string key = UserDataKey::ZhuanpanOldData + day;
+  std::string record = RecordManager::GetStringRecord(UserDataKey::Group, key, "");
   std::vector<int> drawn = DrawnSlots(key, record);
   if (std::ssize(drawn) >= kDrawsInARun) {
     drawn.clear();
@@ -88,7 +91,7 @@ int RandomQuanzhong(const std::string& day) {
   } else if (isDrawn(slot)) {
     return kDrawAgain;
   }
-  RecordManager::SaveRecord("UserData", key,
+  RecordManager::SaveRecord(UserDataKey::Group, key,
                             record + (record.empty() ? "" : ",") + std::to_string(slot));
   return slot;
 }

@@ -4,6 +4,7 @@
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/singleton_component.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "platform/host/platform_hooks.h"
 
@@ -33,7 +34,7 @@ void AndroidManager::UpLevelData(const std::string& state) {
 }
 
 std::string AndroidManager::RegistrationTime() {
-  return RecordManager::GetStringRecord("UserData", "RegTime", "19900101");
+  return RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::RegTime, "19900101");
 }
 
 void AndroidManager::UpdataALY(const std::string& line) { Log::Info("=====> UpdataALY:{}", line); }

@@ -4,6 +4,7 @@
 #include "framework/core/parse_tool.h"
 #include "framework/core/record_manager.h"
 #include "framework/data/shop_tables.h"
+#include "framework/player/record_keys.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/platform_hooks.h"
@@ -21,7 +22,7 @@ bool IsProduct(const std::string& sku, PurchaseKey row) {
   return sku == DataPurchase::Instance().GetContentByKeyAndType(row, PurchaseType::GooglePay);
 }
 
-void MarkAsPaying() { RecordManager::SaveRecord("UserData", "UserIsPay", 1); }
+void MarkAsPaying() { RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::UserIsPay, 1); }
 
 // An opening can be refused or cut short, which loses its callback. The player has paid, so this
 // keeps asking until the window has heard of it, once.

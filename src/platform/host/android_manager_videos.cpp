@@ -3,6 +3,7 @@
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
+#include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
@@ -13,7 +14,7 @@
 namespace fp {
 namespace {
 
-constexpr char kGroup[] = "UserData";
+constexpr const char* kGroup = UserDataKey::Group;
 
 struct WindowZone {
   const char* zone;
@@ -31,7 +32,8 @@ void CountForToday(const std::string& counter) {
 }
 
 void StartLevelWithBooster() {
-  if (RecordManager::GetIntRecord(kGroup, "UserIsPay", 0) == 1) CountForToday("PlayCount");
+  if (RecordManager::GetIntRecord(kGroup, UserDataKey::UserIsPay, 0) == 1)
+    CountForToday(UserDataKey::PlayCount);
   if (const auto window = UIManager::GetUI("PlayWindow")) {
     UIManager::CloseUIWindow(window, /*isPlayAnim=*/false);
   }
@@ -40,9 +42,9 @@ void StartLevelWithBooster() {
 }
 
 void GrantHalfHourOfLives() {
-  CountForToday("HalfHourFreeLivesVideoCount");
-  RecordManager::SaveRecord(kGroup, "HalfHourFreeLivesVideoTick" + Util::GetNowTime_Day(),
-                            Util::GetNowTime());
+  CountForToday(UserDataKey::HalfHourFreeLivesVideoCount);
+  RecordManager::SaveRecord(
+      kGroup, UserDataKey::HalfHourFreeLivesVideoTick + Util::GetNowTime_Day(), Util::GetNowTime());
   UIManager::Reward({{RewardType::kUnlimitedHalfHour, 1}});
 }
 
@@ -61,7 +63,7 @@ void RewardWindowIfOpen(const char* name) {
 
 void AndroidManager::ShowVideoAd(const std::string& zone) {
   Log::Info("{}{}", kVideoLogLine, zone);
-  RecordManager::SaveRecord(kGroup, "InterstitialLastTime", Util::GetNowTime());
+  RecordManager::SaveRecord(kGroup, UserDataKey::InterstitialLastTime, Util::GetNowTime());
   TambrelBridge::THIS().ShowRewardedVideo("");
 }
 

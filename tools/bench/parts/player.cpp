@@ -12,6 +12,7 @@
 #include "engine/system/device.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/record_keys.h"
 #include "framework/startup/game_entry.h"
 #include "framework/startup/transition_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -46,8 +47,8 @@ Player::Player(const std::string& folder, int passedLevels) {
                               .now = kNoon,
                               .resourceFolder = folder};
   SetUpDevice(options);
-  RecordManager::SaveRecord("UserData", "FirstInGame", 1);
-  RecordManager::SaveRecord("LevelData", "iNowPassLevelID", passedLevels);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, passedLevels);
   session_.emplace(options);
   RunFor(kSplash);
   PutPagesAway();

@@ -6,13 +6,14 @@
 #include "framework/core/audio/audio_2d_player.h"
 #include "framework/core/audio/audio_3d_player.h"
 #include "framework/core/audio/audio_clips.h"
+#include "framework/core/audio/volume_keys.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/singleton_component.h"
 
 namespace fp {
 namespace {
 
-constexpr char kSettings[] = "GameSettingData";
+using Key = GameSettingDataKey;
 constexpr float kCleanUpInterval = 4;
 
 }  // namespace
@@ -23,9 +24,9 @@ std::unique_ptr<Audio3DPlayer> AudioPlayManager::a3DPlayer;
 void AudioPlayManager::Init() {
   CreateKeptObject("[AudioManager]").Add<AudioPlayManager>().CreateMissingPlayers();
 
-  SetTotleVolume(RecordManager::GetFloatRecord(kSettings, "TotleVolume", 1));
-  SetMusicVolume(RecordManager::GetFloatRecord(kSettings, "MusicVolume", 1));
-  SetSFXVolume(RecordManager::GetFloatRecord(kSettings, "SFXVolume", 1));
+  SetTotleVolume(RecordManager::GetFloatRecord(Key::Group, Key::TotleVolume, 1));
+  SetMusicVolume(RecordManager::GetFloatRecord(Key::Group, Key::MusicVolume, 1));
+  SetSFXVolume(RecordManager::GetFloatRecord(Key::Group, Key::SFXVolume, 1));
 }
 
 void AudioPlayManager::CreateMissingPlayers() {
@@ -78,9 +79,9 @@ void AudioPlayManager::PushSFXVolume() {
 }
 
 void AudioPlayManager::SaveVolume() {
-  RecordManager::SaveRecord(kSettings, "TotleVolume", totleVolume);
-  RecordManager::SaveRecord(kSettings, "MusicVolume", musicVolume);
-  RecordManager::SaveRecord(kSettings, "SFXVolume", sfxVolume);
+  RecordManager::SaveRecord(Key::Group, Key::TotleVolume, totleVolume);
+  RecordManager::SaveRecord(Key::Group, Key::MusicVolume, musicVolume);
+  RecordManager::SaveRecord(Key::Group, Key::SFXVolume, sfxVolume);
 }
 
 void AudioPlayManager::LoadMusic(const std::string& name) { AudioClips::GetAudioClip(name); }
