@@ -12,6 +12,10 @@ class ScoreText : public Component {
 
   Ref<Text> scoreText;
   TextStyle pointsStyle, praiseStyle;
+
+ private:
+  // Moves the text in from an edge of the screen that would cut it anywhere on its rise.
+  void KeepOnScreen(float swell);
 };
 
 }  // namespace fp

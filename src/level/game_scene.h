@@ -130,6 +130,7 @@ class GameScene : public Component, public BoardListener {
   // What leaves the view when the level ends. The third carries the witch, inside the second.
   Ref<GameObject> GameOverMove1, GameOverMove2, GameOverMove3;
   Ref<GameObject> GameOverMoveUITop, GameOverMoveUIDown;
+  Ref<GameObject> walls;  // what marks the side walls on a wide screen; it fades with the board
   Ref<GameObject> WinPanel, LosePanel;
   Ref<GameObject> jlxzObj;  // the witch
   Ref<Image> BombImage, ArrowImage, CaiQiuImage;

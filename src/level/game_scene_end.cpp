@@ -174,6 +174,7 @@ void GameScene::ClearScenery() {
   tween::LocalMoveY(GameOverMove3, stand.y + 15, 0.1f);
   tween::AnchorMove(GameOverMoveUITop, {0, 100}, kSlideSeconds);
   tween::AnchorMove(GameOverMoveUIDown, {0, -60}, kSlideSeconds);
+  if (walls) tween::Fade(walls, 0, kSlideSeconds);
 }
 
 void GameScene::ShowWinPanel() {

@@ -40,11 +40,12 @@ void BuildSideWalls(GameObject& camera) {
 }
 
 // A screen that is wider than the board shows where its walls are.
-void BuildWallVines(GameObject& view, float halfHeight) {
+void BuildWallVines(GameScene& scene, GameObject& view, float halfHeight) {
   const float spare = Screen::CanvasSize().x / 2 / kPixelsPerUnit - kBoardEdge;
   if (spare <= 0) return;
+  scene.walls = view.AddChild("Walls");
   for (const float side : {-1.f, 1.f}) {
-    GameObject& wall = view.AddChild("Wall").SetScale({side, 1});
+    GameObject& wall = scene.walls->AddChild("Wall").SetScale({side, 1});
     SpriteRenderer& shade = wall.AddChild("Shade", {kBoardEdge + spare / 2 + 0.25f, 0})
                                 .Add<SpriteRenderer>(Sprite::White(), kWallOrder);
     shade.color = Rgb(0x12082e, 0.28f);
@@ -76,7 +77,7 @@ void BuildScenery(GameScene& scene, Camera& camera) {
   BuildBackdrop(view.AddChild("Scenery", {0, kDesignHalfHeight - camera.orthographicSize}),
                 MapData::Instance().GetMapForLevelID(level));
 
-  BuildWallVines(view, camera.orthographicSize);
+  BuildWallVines(scene, view, camera.orthographicSize);
 
   SpriteRenderer& shade = view.AddChild("HSBJ").Add<SpriteRenderer>(Sprite::White(), kShadeOrder);
   shade.color = kBlack;

@@ -1,5 +1,6 @@
 // The win streak's two windows, and its warning in other windows.
 #include "framework/views/window_views.h"
+#include "level/level_texts.h"
 #include "level/streak/streak_warning.h"
 #include "level/views/level_windows.h"
 #include "level/windows/streak_windows.h"
@@ -30,22 +31,28 @@ void AddStreakBar(UIWindowBase& window, GameObject& parent, Vec2 position) {
   bar.mIndicator = kit::Icon(group, "mIndicator", "Kit/star", {0, 4}, 76).gameObject();
 }
 
+// A dialog of the family, under the title of the win that it follows. The behaviour lays the gifts
+// out on a row of its own, kGiftRowY from the middle; the tap hint waits under the frame.
 void BuildPreview(ContinousWinWindow& window) {
   GameObject& root = kit::Window(window, UIType::Normal);
-  kit::Rays(root, {0, 260}, 760, kit::kGold.WithAlpha(0.6f));
-  kit::Sparkles(root, {0, 260}, 240);
-  kit::Bob(kit::Icon(root, "Trophy", "Play/trophy", {0, 280}, 260).gameObject());
-  window.mRewardHint0 = kit::Label(root, "mRewardHint0", {0, 96}, {640, 100},
-                                   kit::Outlined(72, kit::kInk, kit::kGold))
+  kit::Dialog dialog(root, {600, 800});
+  dialog.Title("Title", WindowText("WinUI"));
+  kit::Glow(dialog, {0, 214}, 300);
+  kit::Rays(dialog, {0, 214}, 420, kit::kGold.WithAlpha(0.5f));
+  kit::Sparkles(dialog, {0, 214}, 130);
+  kit::Bob(kit::Icon(dialog, "Trophy", "Play/trophy", {0, 214}, 172).gameObject(), {0, 6});
+  window.mRewardHint0 = kit::Label(dialog, "mRewardHint0", {0, 64}, {520, 84},
+                                   kit::Outlined(64, kit::kInk, kit::kGold))
                             .gameObject();
-  AddStreakBar(window, root, {0, -120});
+  AddStreakBar(window, dialog, {-14, -128});
   window.mRewardHint1 =
-      kit::Label(root, "mRewardHint1", {0, -220}, {640, 56}, kit::Outlined(36)).gameObject();
-  window.mNextLevelItems = AddStreakGifts(root, 88);
+      kit::Label(dialog, "mRewardHint1", {0, -214}, {520, 48}, kit::Plain(30)).gameObject();
+  window.mNextLevelItems = AddStreakGifts(dialog, 88);
   for (int i = 0; i < kSteps; ++i) {
     window.mNextLevelItems[i]->SetLocalPosition({100 * (i - 1), ContinousWinWindow::kGiftRowY});
   }
-  window.mTapHint = kit::Label(root, "mTapHint", {0, -480}, {600, 56}, kit::Outlined(36));
+  window.mTapHint =
+      kit::Label(root, "mTapHint", {0, dialog.Bottom() - 64}, {600, 56}, kit::Outlined(36));
   kit::Pulse(window.mTapHint->gameObject());
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/views/window_views.h"
 #include "meta/dialogs/day_obj_init.h"
 #include "meta/dialogs/sign_day_window.h"
@@ -9,16 +11,25 @@ namespace {
 
 constexpr Vec2 kNarrowCell{132, 184}, kWideCell{180, 196};
 constexpr float kGap = 12;
+constexpr float kTabHeight = 44, kAmountHeight = 42, kAmountLift = 32;
+// The reward pictures come at their own size, 96 units, taller than the room between the day's tab
+// and the amount; they are scaled down to leave this much above and below them.
+constexpr float kRewardPicture = 96, kPictureMargin = 6;
 
 void BuildCell(DayObjInit& day, std::string_view card, Vec2 size) {
   GameObject& cell = day.gameObject().SetSize(size);
   cell.Add<Image>(Sprite(card));
-  GameObject& tab = kit::Panel(cell, "Tab", "Dialogs/day_tab", {0, size.y / 2 - 21}, {size.x, 44});
+  const float top = size.y / 2, amountY = kAmountLift - top;
+  GameObject& tab = kit::Panel(cell, "Tab", "Dialogs/day_tab", {0, top + 1 - kTabHeight / 2},
+                               {size.x, kTabHeight});
   day.DayNumText = kit::Label(tab, "DayNumText", {}, {size.x - 24, 40},
                               kit::Outlined(25, kit::RimOf(kit::Blue)));
-  day.IconImage = kit::Icon(cell, "IconImage", "", {0, -2}, 96);
-  day.IconNumText =
-      kit::Label(cell, "IconNumText", {0, 32 - size.y / 2}, {size.x - 24, 42}, kit::Outlined(31));
+  const float roomTop = top + 1 - kTabHeight, roomBottom = amountY + kAmountHeight / 2;
+  const float room = roomTop - roomBottom - 2 * kPictureMargin;
+  day.IconImage = kit::Icon(cell, "IconImage", "", {0, (roomTop + roomBottom) / 2}, kRewardPicture);
+  day.IconImage->gameObject().SetScale(std::min(1.f, room / kRewardPicture));
+  day.IconNumText = kit::Label(cell, "IconNumText", {0, amountY}, {size.x - 24, kAmountHeight},
+                               kit::Outlined(31));
 
   day.OKobj = kit::Panel(cell, "OKobj", "Kit/rounded", {}, size);
   day.OKobj->Get<Image>()->color = kit::kInk.WithAlpha(0.38f);

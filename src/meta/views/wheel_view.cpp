@@ -7,8 +7,14 @@ namespace fp {
 namespace {
 
 constexpr Vec2 kAxle{0, 90};
-constexpr float kSlotRadius = 208, kRimRadius = 287;
+constexpr float kRimRadius = 287;
 constexpr int kBulbs = 20;
+// A prize stands level on its slot whichever way the disc is turned, so that it never reads upside
+// down, under the pointer least of all. The picture and its amount below it are centred on a
+// point of the slot far enough out for the pair to fit between the spokes on either side.
+constexpr float kSeatRadius = 196;
+constexpr float kPrizeScale = 0.86f;
+constexpr Vec2 kPictureOffset{0, 24}, kAmountOffset{0, -64};
 
 // The China flavour keeps these pictures: there, prize k is reward code k.
 void BuildDisc(LotterUIWindow& window, GameObject& wheel) {
@@ -16,10 +22,12 @@ void BuildDisc(LotterUIWindow& window, GameObject& wheel) {
   for (int k = 0; k < wheel::kSlots; ++k) {
     const float degrees = LotterUIWindow::kSlotDegrees * k;
     const std::string prize = std::to_string(k + 1);
-    GameObject& slot = AddImage(window.YuanPan, "Prize" + prize, "IconImage/icon_" + prize,
-                                Direction(90 + degrees) * kSlotRadius)
-                           .gameObject();
-    kit::Label(slot.SetRotation(degrees), "IconNum", {0, -64}, {84, 42}, kit::Outlined(31));
+    GameObject& seat =
+        kit::Group(window.YuanPan, "Seat" + prize, Direction(90 + degrees) * kSeatRadius);
+    kit::Upright(seat.SetRotation(degrees).SetScale(kPrizeScale));
+    GameObject& slot =
+        AddImage(seat, "Prize" + prize, "IconImage/icon_" + prize, kPictureOffset).gameObject();
+    kit::Label(slot, "IconNum", kAmountOffset, {96, 42}, kit::Outlined(31));
     window.LotterIconObj[k] = slot;
   }
 }

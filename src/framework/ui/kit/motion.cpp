@@ -1,5 +1,6 @@
 #include "framework/ui/kit/motion.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/animation/ease.h"
@@ -37,9 +38,23 @@ GameObject& Animate(GameObject& object, std::function<Pose(float)> poseAt) {
   return object.Add<Motion>(std::move(poseAt)).gameObject();
 }
 
+// Turns the object back about its own origin by as much as it is turned in the world.
+class Steady : public Visual {
+ public:
+  void Adjust(Placement& placement) override {
+    const Affine& toWorld = gameObject().ToWorld();
+    const float turned = Degrees(std::atan2(toWorld.x.y, toWorld.x.x));
+    if (turned == 0) return;
+    placement.worldToScreen =
+        placement.worldToScreen * toWorld * Affine::From({}, -turned) * toWorld.Inverse();
+  }
+};
+
 float Wave(float cycles) { return std::sin(2 * kPi * cycles); }
 
 }  // namespace
+
+GameObject& Upright(GameObject& object) { return object.Add<Steady>().gameObject(); }
 
 GameObject& Pulse(GameObject& object, float swell, float period) {
   return Animate(object, [=](float t) { return Pose{.scale = 1 + swell * Wave(t / period)}; });

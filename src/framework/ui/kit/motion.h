@@ -19,4 +19,7 @@ GameObject& Twinkle(GameObject& object, float phase = 0);
 GameObject& PopIn(GameObject& object, float delay = 0);
 GameObject& FadeIn(GameObject& object, float seconds = 0.2f);
 
+// Always. Drawn level, however it or those above it are turned: for what rides on a wheel.
+GameObject& Upright(GameObject& object);
+
 }  // namespace fp::kit

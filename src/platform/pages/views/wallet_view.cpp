@@ -8,6 +8,8 @@
 namespace fp {
 namespace {
 
+constexpr float kToastY = -318;
+
 // Notes peep out of the leather, which bears the balance.
 void BuildPurse(walletUIWindow& window, GameObject& dialog) {
   GameObject& purse = kit::Group(dialog, "Purse", {0, 200});
@@ -63,7 +65,9 @@ void BuildWallet(walletUIWindow& window) {
                                 window.soundOnBtn, window.soundOffBtn);
   page::Say(kit::Label(dialog, "Notice", {0, -392}, {400, 36}, kit::Quiet(22)),
             page_text::kPlayMoney);
-  window.toast = kit::ToastBanner(window.gameObject(), {0, 60}).Get<Toast>();
+  // The toast repeats the tip's words when the withdraw button is tapped too early: it shows over
+  // the switches, clear of the tip and of the buttons that the player may want next.
+  window.toast = kit::ToastBanner(dialog, {0, kToastY}).Get<Toast>();
   window.m_objectList = {close, withdraw, speedUp, speedUp.FindChild("WithdrawSpeed"),
                          music, sound};
 }

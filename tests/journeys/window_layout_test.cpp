@@ -1,0 +1,107 @@
+// How the map's windows lay out what they show: nothing covers what it should stand beside, and
+// nothing reads upside down.
+#include <cmath>
+
+#include "drive/sight.h"
+#include "engine/render/stage.h"
+#include "journeys/meta_journey.h"
+#include "level/streak/continuous_item_arranger.h"
+#include "meta/wheel/lotter_ui_window.h"
+
+namespace fp {
+namespace {
+
+class WindowLayout : public MetaJourney {
+ protected:
+  // Throws when it is not on the screen.
+  static Rect RectOf(const std::string& name) {
+    const std::optional<drive::Seen> seen = drive::FindOnScreen(name);
+    if (!seen) throw std::runtime_error("nothing visible is called " + name);
+    return seen->rect;
+  }
+};
+
+TEST_F(WindowLayout, EachSignInAmountStandsClearOfItsPicture) {
+  StartOnMap();
+  Tap("SignButton");
+  for (int day = 1; day <= 7; ++day) {
+    const std::string cell = "Day" + std::to_string(day) + "/";
+    EXPECT_FALSE(RectOf(cell + "IconImage").Grown(1).Overlaps(RectOf(cell + "IconNumText"))) << day;
+  }
+}
+
+TEST_F(WindowLayout, TheWalletsToastLeavesTheTipLineClear) {
+  StartOnMap(0, {"--country", "us"});
+  Tap("CashInfoBt");
+  const std::string tip = TextOf("shortTip");
+  ASSERT_FALSE(tip.empty());
+  Tap("WithdrawButton");
+  EXPECT_EQ(TextOf("Toast/messageTransform"), tip);
+  EXPECT_FALSE(RectOf("Toast/backgroundTransform").Overlaps(RectOf("shortTip")));
+}
+
+// With a streak, so that every part of the preview shows.
+TEST_F(WindowLayout, TheStreakPreviewIsADialogThatHoldsAllItShows) {
+  RecordManager::SaveRecord("LevelData", "SequenceWinCount", 3);
+  StartOnMap();
+  Do("open ContinousWinWindow");
+  Do("wait 1");
+  EXPECT_TRUE(Sees("ContinousWinWindow/m_bgMask/Shade"));
+  EXPECT_FALSE(TextOf("ContinousWinWindow/m_uiRoot/Dialog/Ribbon/Title").empty());
+  const Rect frame = RectOf("ContinousWinWindow/m_uiRoot/Dialog/Frame");
+  int parts = 0;
+  for (const drive::Seen& seen : drive::SeeScreen()) {
+    const bool isPart =
+        seen.path.find("ContinousWinWindow/m_uiRoot/Dialog/") != std::string::npos &&
+        !seen.path.ends_with("/Frame") && seen.path.find("/Ribbon") == std::string::npos &&
+        seen.path.find("/Rays") == std::string::npos &&
+        seen.path.find("/Glow") == std::string::npos;
+    if (!isPart) continue;
+    ++parts;
+    EXPECT_TRUE(frame.Contains(seen.rect.min) && frame.Contains(seen.rect.max)) << seen.path;
+  }
+  EXPECT_GT(parts, 10);
+}
+
+class WheelLayout : public WindowLayout, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // Of every prize's picture and amount on the screen, the most that one is turned from level.
+  static float MostTurned(int& seen) {
+    const LotterUIWindow& wheel = LotterUIWindow::Instance;
+    float most = 0;
+    seen = 0;
+    for (const Stage::Item& item : Stage::Visible()) {
+      const GameObject& object = item.visual->gameObject();
+      const bool isPrize = std::ranges::any_of(wheel.LotterIconObj, [&](const auto& slot) {
+        return &object == slot.Get() || object.Parent().Get() == slot.Get();
+      });
+      if (!isPrize) continue;
+      ++seen;
+      const Vec2 up = item.toScreen.Vector({0, 1});
+      most = std::max(most, std::abs(Degrees(std::atan2(up.x, up.y))));
+    }
+    return most;
+  }
+};
+
+TEST_P(WheelLayout, ThePrizesStayLevelAtRestInASpinAndUnderThePointer) {
+  StartOnMap(0, {"--country", GetParam()});
+  Tap("LotterButton");
+  const struct {
+    const char* moment;
+    bool spin;
+    float seconds;
+  } moments[] = {{"at rest", false, 0.1f}, {"in a spin", true, 1.3f}, {"stopped", false, 6}};
+  for (const auto& [moment, spin, seconds] : moments) {
+    if (spin) Tap("WatchVideo");
+    Do("wait " + std::to_string(seconds) + " 0.05");
+    int seen = 0;
+    EXPECT_LT(MostTurned(seen), 0.5f) << moment;
+    EXPECT_GE(seen, wheel::kSlots) << moment;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flavours, WheelLayout, ::testing::Values("us", "cn"));
+
+}  // namespace
+}  // namespace fp
