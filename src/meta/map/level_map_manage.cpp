@@ -67,7 +67,11 @@ void LevelMapManage::PlayLevel(int level) {
 }
 
 GameObject& LevelMapManage::getCurrentLevelObject() const {
-  return *lstLevelBt.at(std::min<int>(UserData::Instance().GetPassLevel(), lstLevelBt.size() - 1));
+  return *lstLevelBt.at(NextLevel() - 1);
+}
+
+int LevelMapManage::NextLevel() const {
+  return std::min<int>(UserData::Instance().GetPassLevel(), lstLevelBt.size() - 1) + 1;
 }
 
 }  // namespace fp::Common

@@ -20,6 +20,8 @@ class LevelMapManage : public Component, public LevelButtonSprites {
   void PlayLevel(int level);
   // The button of the next level to play.
   GameObject& getCurrentLevelObject() const;
+  // Its level: the last one once all are passed.
+  int NextLevel() const;
 
   Template redEnvelope;          // its child "Image" holds the picture
   Ref<GameObject> levelButtons;  // child i is the button of level i + 1
