@@ -171,6 +171,19 @@ TEST_F(MapJourney, PassedLevelsShowTheirStarsAndLaterOnesAreLocked) {
   EXPECT_FALSE(CanTap("Level6/node"));
 }
 
+TEST_F(MapJourney, AnOpeningFinishesOnlyTheButtonsNearTheScreenAndTheRestAsTheyComeIntoView) {
+  RecordManager::SaveRecord("LevelData", "LevelStar_3", 2);
+  StartOnMap(1098);
+  LevelScene::Instance->ScrollRect->SetNormalizedPosition({0, 0});
+  EXPECT_FALSE(ButtonOf(3).FindChild("node"));
+  Step();
+
+  EXPECT_TRUE(CanTap("Level3/node"));
+  EXPECT_EQ(StarsOf(3), "YYg");
+  EXPECT_TRUE(ButtonOf(1100).FindChild("node")) << "it stays once made";
+  EXPECT_FALSE(ButtonOf(1100).GetInChildren<Button>()->IsEnabled());
+}
+
 TEST_F(MapJourney, ScrollsByADragThatStartsOnALevelAndByTheWheel) {
   StartOnMap(47);
   const int x = static_cast<int>(Stage::ScreenPosition(ButtonOf(48)).x);

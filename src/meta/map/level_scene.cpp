@@ -86,6 +86,7 @@ void LevelScene::ScrollTo(float height) {
   ScrollView->SetAnchoredPosition({ScrollView->AnchoredPosition().x, height});
   ScrollRect->StopMovement();
   ScrollRect->vertical = true;
+  LevelMapManage::Instance->BuildButtonsInView();
 }
 
 Ref<GameObject> LevelScene::FindGuideFinger() { return GameObject::Find("finger"); }

@@ -68,8 +68,7 @@ std::shared_ptr<const MapPlan> Plan() {
   return plan;
 }
 
-void BuildLevelButton(GameObject& parent, int level, Vec2 place) {
-  GameObject& button = parent.AddChild(fmt::format("Level{}", level), place);
+void BuildLevelButton(GameObject& button, int level) {
   Image& face = AddImage(button, "node", "Map/level_locked");
   face.gameObject().Add<Button>().padding = -6;
   AddLevelNumber(face.gameObject(), level);
@@ -95,8 +94,11 @@ void BuildLevels(GameObject& content, const MapRoute& route) {
   map.redEnvelope = Template("redEnvelope", BuildDecoration);
   map.levelButtons = AddSheet(content, "levelButtons");
   map.levelButtons->CullChildren(80);
+  map.buildButton = BuildLevelButton;
   int level = 0;
-  for (const Vec2& place : route.Levels()) BuildLevelButton(map.levelButtons, ++level, place);
+  for (const Vec2& place : route.Levels()) {
+    map.levelButtons->AddChild(fmt::format("Level{}", ++level), place);
+  }
 }
 
 struct Caption {
