@@ -1,11 +1,13 @@
 #include "board/flying_cloud_scr.h"
 #include "engine/animation/skeleton.h"
+#include "engine/render/picture.h"
 #include "engine/render/stage.h"
 #include "engine/system/device.h"
 #include "engine/system/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "framework/core/util.h"
 #include "framework/player/map_data.h"
 #include "framework/player/record_keys.h"
@@ -42,12 +44,122 @@ TEST_P(MapOpening, ShowsTheNextLevelUnderTheWitch) {
   if (passed > 0) {
     EXPECT_NEAR(button.y, 500, 1);
   }
-  const Vec2 witch = Stage::ScreenPosition(*LevelScene::Instance->LevelAvatar);
-  EXPECT_NEAR(witch.x, button.x, 1);
-  EXPECT_NEAR(witch.y, button.y + 61, 7) << "it floats from 55 to 67 above";
+  // It leans over the button by its rotation, and floats straight up from 55 to 67 away.
+  const GameObject& avatar = *LevelScene::Instance->LevelAvatar;
+  const Vec2 witch = Stage::ScreenPosition(avatar), towards = Direction(avatar.Rotation() + 90);
+  EXPECT_NEAR(witch.x, button.x + 55 * towards.x, 1);
+  EXPECT_NEAR(witch.y, button.y + 55 * towards.y + 6, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Passed, MapOpening, ::testing::Values(0, 47, 1100));
+
+using Outline = std::vector<Vec2>;
+
+// Convex shapes overlap unless a line along a side of one of them keeps them apart.
+bool Overlap(const Outline& a, const Outline& b) {
+  const auto span = [](const Outline& shape, Vec2 axis) {
+    std::pair<float, float> span{HUGE_VALF, -HUGE_VALF};
+    for (const Vec2& corner : shape) {
+      const float along = corner.x * axis.x + corner.y * axis.y;
+      span = {std::min(span.first, along), std::max(span.second, along)};
+    }
+    return span;
+  };
+  for (const Outline* sides : {&a, &b}) {
+    for (size_t i = 0; i < sides->size(); ++i) {
+      const Vec2 edge = (*sides)[(i + 1) % sides->size()] - (*sides)[i];
+      const auto [lowA, highA] = span(a, {-edge.y, edge.x});
+      const auto [lowB, highB] = span(b, {-edge.y, edge.x});
+      if (highA <= lowB || highB <= lowA) return false;
+    }
+  }
+  return true;
+}
+
+// The convex hull of the pixels of an image's sprite that are at least half opaque, in the
+// coordinates of its object.
+Outline OpaqueOutline(const Image& image) {
+  const Sprite::Data& sprite = *image.sprite.operator->();
+  const Picture page = Picture::ReadPage(sprite.texture->file);
+  const Rect local = image.gameObject().LocalRect();
+  const int left = std::lround(sprite.uv.min.x * page.width);
+  const int top = std::lround(sprite.uv.min.y * page.height);
+  const int width = std::lround(sprite.uv.Size().x * page.width);
+  const int height = std::lround(sprite.uv.Size().y * page.height);
+  std::vector<Vec2> opaque;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (page.rgba[4 * ((top + y) * page.width + left + x) + 3] < 128) continue;
+      for (const Vec2& corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        const Vec2 pixel{(x + corner.x) / width, (y + corner.y) / height};
+        opaque.push_back(
+            {Lerp(local.min.x, local.max.x, pixel.x), Lerp(local.max.y, local.min.y, pixel.y)});
+      }
+    }
+  }
+  std::ranges::sort(opaque, {}, [](Vec2 point) { return std::pair{point.x, point.y}; });
+  const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+  };
+  Outline hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const size_t base = hull.size();
+    for (const Vec2& point : opaque) {
+      while (hull.size() >= base + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point))
+        hull.pop_back();
+      hull.push_back(point);
+    }
+    hull.pop_back();
+    std::ranges::reverse(opaque);
+  }
+  return hull;
+}
+
+Outline OnScreen(const GameObject& object, const Outline& local) {
+  const Affine toScreen = Stage::WorldToScreen(object) * object.ToWorld();
+  Outline screen;
+  for (const Vec2& point : local) screen.push_back(toScreen * point);
+  return screen;
+}
+
+Outline Corners(const Rect& rect) {
+  return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
+
+class WitchPin : public MapJourney, public ::testing::WithParamInterface<const char*> {};
+
+// Over each level in turn, and at the top and the bottom of its float.
+TEST_P(WitchPin, CoversNoOtherLevelsNumberOnAnyStretchOfTheMap) {
+  constexpr float kFloat = 12;    // canvas units above where it is put
+  constexpr int kNeighbours = 6;  // further along the road, levels are far away
+  StartOnMap(0, {"--size", GetParam()});
+  LevelScene& map = *LevelScene::Instance;
+  GameObject& pin = *map.LevelAvatar;
+  const Outline outline = OpaqueOutline(*pin.Get<Image>());
+  ASSERT_GT(outline.size(), 8);
+  std::vector<std::string> covered;
+  for (int level = 1; level <= MapData::iMaxLevelID; ++level) {
+    UserData::Instance().SetPassLevel(level - 1);
+    map.ShowNextLevel();
+    const Vec2 placed = pin.AnchoredPosition();
+    for (const float rise : {0.f, kFloat / 2, kFloat}) {
+      pin.SetAnchoredPosition(placed + Vec2{0, rise});
+      const Outline shown = OnScreen(pin, outline);
+      const int last = std::min(level + kNeighbours, MapData::iMaxLevelID);
+      for (int other = std::max(1, level - kNeighbours); other <= last; ++other) {
+        if (other == level) continue;
+        const Ref<GameObject> number = ButtonOf(other).FindChild("node/Text");
+        ASSERT_TRUE(number && number->IsActive()) << "level " << other << " shows no number";
+        const Outline box = OnScreen(*number, Corners(*number->Get<Text>()->Bounds()));
+        if (Overlap(shown, box)) covered.push_back(fmt::format("{} over {}", other, level));
+      }
+    }
+    pin.SetAnchoredPosition(placed);
+  }
+  EXPECT_THAT(covered, ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WitchPin, ::testing::Values("720x1280", "1080x2340", "768x1024"));
 
 TEST_F(MapJourney, PassedLevelsShowTheirStarsAndLaterOnesAreLocked) {
   RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(3), 3);
@@ -60,6 +172,19 @@ TEST_F(MapJourney, PassedLevelsShowTheirStarsAndLaterOnesAreLocked) {
   EXPECT_TRUE(CanTap("Level4/node"));
   EXPECT_TRUE(Sees("Level6/node"));
   EXPECT_FALSE(CanTap("Level6/node"));
+}
+
+TEST_F(MapJourney, AnOpeningFinishesOnlyTheButtonsNearTheScreenAndTheRestAsTheyComeIntoView) {
+  RecordManager::SaveRecord("LevelData", "LevelStar_3", 2);
+  StartOnMap(1098);
+  LevelScene::Instance->ScrollRect->SetNormalizedPosition({0, 0});
+  EXPECT_FALSE(ButtonOf(3).FindChild("node"));
+  Step();
+
+  EXPECT_TRUE(CanTap("Level3/node"));
+  EXPECT_EQ(StarsOf(3), "YYg");
+  EXPECT_TRUE(ButtonOf(1100).FindChild("node")) << "it stays once made";
+  EXPECT_FALSE(ButtonOf(1100).GetInChildren<Button>()->IsEnabled());
 }
 
 TEST_F(MapJourney, ScrollsByADragThatStartsOnALevelAndByTheWheel) {

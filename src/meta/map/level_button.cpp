@@ -11,7 +11,12 @@
 namespace fp {
 
 void LevelButtonSprites::Dress(GameObject& button, int level, std::function<void()> onClick) const {
-  const int next = UserData::Instance().GetPassLevel() + 1;
+  Dress(button, level, UserData::Instance().GetPassLevel(), std::move(onClick));
+}
+
+void LevelButtonSprites::Dress(GameObject& button, int level, int passed,
+                               std::function<void()> onClick) const {
+  const int next = passed + 1;
   const bool open = level <= next;
 
   GameObject& node = *button.FindChild("node");

@@ -2,6 +2,7 @@
 
 #include "engine/system/device.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/core/util.h"
 #include "framework/player/map_data.h"
 #include "framework/player/user_data.h"
@@ -43,11 +44,38 @@ void LevelMapManage::InitLevelMap() {
   const std::vector<Ref<GameObject>> children = levelButtons->Children();
   lstLevelBt.clear();
   lstLevelBt.reserve(MapData::iMaxLevelID);
+  built_.resize(MapData::iMaxLevelID);
+  passed_ = UserData::Instance().GetPassLevel();
   for (int level = 1; level <= MapData::iMaxLevelID; ++level) {
     GameObject& button = *lstLevelBt.emplace_back(children.at(level - 1));
     if (level % kLevelsPerBox == 0 && ShowsDecorations()) Decorate(button);
-    Dress(button, level, Owned(*this, [this, level] { PlayLevel(level); }));
+    if (built_[level - 1]) Dress(level);
   }
+}
+
+void LevelMapManage::BuildButtonsInView() {
+  const auto scroller = levelButtons->GetInParents<ScrollView>();
+  if (!scroller || lstLevelBt.empty()) return;
+  const GameObject& viewport = scroller->Viewport();
+  const Rect view = (levelButtons->ToWorld().Inverse() * viewport.ToWorld())
+                        .Bounds(viewport.LocalRect())
+                        .Grown(viewport.LocalRect().Size().y / 2);
+  // The road climbs all the way.
+  const auto heightOf = [](const Ref<GameObject>& button) { return button->LocalPosition().y; };
+  const auto from = std::ranges::lower_bound(lstLevelBt, view.min.y, {}, heightOf);
+  const auto to = std::ranges::upper_bound(lstLevelBt, view.max.y, {}, heightOf);
+  for (auto button = from; button != to; ++button) {
+    const int level = static_cast<int>(button - lstLevelBt.begin()) + 1;
+    if (built_[level - 1]) continue;
+    built_[level - 1] = true;
+    buildButton(**button, level);
+    Dress(level);
+  }
+}
+
+void LevelMapManage::Dress(int level) {
+  LevelButtonSprites::Dress(*lstLevelBt[level - 1], level, passed_,
+                            Owned(*this, [this, level] { PlayLevel(level); }));
 }
 
 void LevelMapManage::Decorate(const GameObject& button) {
@@ -67,7 +95,11 @@ void LevelMapManage::PlayLevel(int level) {
 }
 
 GameObject& LevelMapManage::getCurrentLevelObject() const {
-  return *lstLevelBt.at(std::min<int>(UserData::Instance().GetPassLevel(), lstLevelBt.size() - 1));
+  return *lstLevelBt.at(NextLevel() - 1);
+}
+
+int LevelMapManage::NextLevel() const {
+  return std::min<int>(UserData::Instance().GetPassLevel(), lstLevelBt.size() - 1) + 1;
 }
 
 }  // namespace fp::Common

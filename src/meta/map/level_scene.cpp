@@ -53,11 +53,20 @@ void LevelScene::Init2() {
   GlobalEvent::AddEvent(*this, GameEventEnum::UIFlushChane, [this] { ReceviceJinzhuGoldChange(); });
   GlobalEvent::AddEvent(*this, GameEventEnum::UIFlushChane, [this] { ReceviceGoldChange(); });
 
-  const GameObject& next = LevelMapManage::Instance->getCurrentLevelObject();
-  ScrollTo(std::min(ScrollView->AnchoredPosition().y, ScrollHeightFor(next)));
-  LevelAvatar->SetPosition(next.Position() + kAvatarLift);
-  LevelAvatar->Get<Common::LevelAvatar>()->StartFloatingAnimation();
+  ShowNextLevel();
   TambrelBridge::THIS().GameInitCompleted();
+}
+
+void LevelScene::ShowNextLevel() {
+  const LevelMapManage& map = *LevelMapManage::Instance;
+  const GameObject& next = map.getCurrentLevelObject();
+  ScrollTo(std::min(ScrollView->AnchoredPosition().y, ScrollHeightFor(next)));
+  GameObject& avatar = *LevelAvatar;
+  const float lift = Length(avatar.Parent()->ToWorld().Inverse().Vector(kAvatarLift));
+  const float lean = avatarLean ? avatarLean(map.NextLevel(), lift) : 0;
+  avatar.SetRotation(lean).SetPosition(next.Position() +
+                                       Affine::From({}, lean).Vector(kAvatarLift));
+  avatar.Get<Common::LevelAvatar>()->StartFloatingAnimation();
 }
 
 void LevelScene::OnEnable() { TambrelController::GameToggleBanner(1, "levelscene_start_show"); }
@@ -78,6 +87,7 @@ void LevelScene::ScrollTo(float height) {
   ScrollView->SetAnchoredPosition({ScrollView->AnchoredPosition().x, height});
   ScrollRect->StopMovement();
   ScrollRect->vertical = true;
+  LevelMapManage::Instance->BuildButtonsInView();
 }
 
 Ref<GameObject> LevelScene::FindGuideFinger() { return GameObject::Find("finger"); }

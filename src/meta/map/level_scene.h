@@ -2,6 +2,8 @@
 // their windows.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "framework/core/delegate.h"
 #include "meta/wheel/wheel_button.h"
@@ -19,6 +21,9 @@ class LevelScene : public Component, public LevelGuide, public WheelButton {
   // Start-up calls this once each time the map opens.
   void Init();
   void Init2();
+  // Scrolls the next level to play into view, unless the map shows a later stretch, and puts the
+  // avatar over it.
+  void ShowNextLevel();
 
   void SetLotterTime() override;
   void InitBoxSlider();
@@ -63,6 +68,9 @@ class LevelScene : public Component, public LevelGuide, public WheelButton {
   Ref<GameObject> ScrollView;  // the content, anchored by its bottom edge
   Ref<fp::ScrollView> ScrollRect;
   Ref<GameObject> LevelAvatar;
+  // How far the avatar leans over a level's button, in degrees anticlockwise, when its pivot
+  // stands `lift` map units above the button's middle. Upright without it.
+  std::function<float(int level, float lift)> avatarLean;
   Ref<GameObject> BoxOpen;   // child 2 holds its text
   Ref<GameObject> BoxClose;  // child 2 holds the fill, child 3 the count
 

@@ -13,6 +13,7 @@
 #include "meta/top_bar/top_ui_window.h"
 #include "meta/views/map_buttons_view.h"
 #include "meta/views/map_landscape.h"
+#include "meta/views/map_pin.h"
 #include "meta/views/top_bar_view.h"
 
 namespace fp {
@@ -25,13 +26,54 @@ GameObject& AddSheet(GameObject& content, std::string name) {
   return content.AddChild(std::move(name)).SetAnchor({0.5f, 0});
 }
 
-void BuildLevelButton(GameObject& parent, int level, Vec2 place) {
-  GameObject& button = parent.AddChild(fmt::format("Level{}", level), place);
+constexpr float kPinScale = 0.9f;
+
+Text& AddLevelNumber(GameObject& face, int level) {
+  const float size = level < 100 ? 36 : level < 1000 ? 30 : 24;
+  return kit::Label(face, "Text", {0, 1}, {76, 56}, kit::Outlined(size), std::to_string(level));
+}
+
+// The room that the numbers of so many digits take around the middle of their button.
+std::array<Rect, 5> NumberRooms() {
+  GameObject& probe = GameObject::Create("NumberProbe");
+  probe.SetActive(false);
+  std::array<Rect, 5> rooms;
+  for (int digits = 1; digits < static_cast<int>(rooms.size()); ++digits) {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      // The last levels all begin with "1".
+      std::string number(digits, digit);
+      if (digits == 4) number[0] = '1';
+      Text& text = AddLevelNumber(probe, std::stoi(number));
+      const Rect room =
+          (probe.ToWorld().Inverse() * text.gameObject().ToWorld()).Bounds(*text.Bounds());
+      rooms[digits] = digit == '0' ? room : rooms[digits].Union(room);
+    }
+  }
+  Destroy(probe);
+  return rooms;
+}
+
+// The road and the pin's leans follow from the chapters alone, and take a while to work out.
+struct MapPlan {
+  explicit MapPlan(const std::array<int, MapData::iMapCount>& chapters)
+      : chapters(chapters), route(chapters), pin(route, NumberRooms(), kPinScale) {}
+
+  std::array<int, MapData::iMapCount> chapters;
+  MapRoute route;
+  PinPlacement pin;
+};
+
+std::shared_ptr<const MapPlan> Plan() {
+  static std::shared_ptr<const MapPlan> plan;
+  const auto& chapters = MapData::Instance().LMapBtnCount;
+  if (!plan || plan->chapters != chapters) plan = std::make_shared<const MapPlan>(chapters);
+  return plan;
+}
+
+void BuildLevelButton(GameObject& button, int level) {
   Image& face = AddImage(button, "node", "Map/level_locked");
   face.gameObject().Add<Button>().padding = -6;
-  const float size = level < 100 ? 36 : level < 1000 ? 30 : 24;
-  kit::Label(face.gameObject(), "Text", {0, 1}, {76, 56}, kit::Outlined(size),
-             std::to_string(level));
+  AddLevelNumber(face.gameObject(), level);
   AddImage(button, "star1", "Map/star_missed", {-30, -38}).gameObject().SetRotation(-14);
   AddImage(button, "star2", "Map/star_missed", {0, -47});
   AddImage(button, "star3", "Map/star_missed", {30, -38}).gameObject().SetRotation(14);
@@ -54,8 +96,11 @@ void BuildLevels(GameObject& content, const MapRoute& route) {
   map.redEnvelope = Template("redEnvelope", BuildDecoration);
   map.levelButtons = AddSheet(content, "levelButtons");
   map.levelButtons->CullChildren(80);
+  map.buildButton = BuildLevelButton;
   int level = 0;
-  for (const Vec2& place : route.Levels()) BuildLevelButton(map.levelButtons, ++level, place);
+  for (const Vec2& place : route.Levels()) {
+    map.levelButtons->AddChild(fmt::format("Level{}", ++level), place);
+  }
 }
 
 // Keeps its object at the bottom of the window onto the map, so that what it holds stays in sight
@@ -104,7 +149,8 @@ void BuildSignboards(GameObject& content, const MapRoute& route) {
 }
 
 void BuildScroller(LevelScene& scene, GameObject& screen) {
-  const MapRoute route(MapData::Instance().LMapBtnCount);
+  const std::shared_ptr<const MapPlan> plan = Plan();
+  const MapRoute& route = plan->route;
   GameObject& view = screen.AddChild("ScrollRect").Stretch();
   GameObject& content = view.AddChild("ScrollView", {}, {0, route.Height()});
   content.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0});
@@ -120,8 +166,9 @@ void BuildScroller(LevelScene& scene, GameObject& screen) {
   BuildLevels(content, route);
 
   Image& pin = AddImage(content, "LevelAvatar", "Map/witch_pin");
-  scene.LevelAvatar = pin.gameObject().SetPivot(pin.sprite->pivot).SetScale(0.9f);
+  scene.LevelAvatar = pin.gameObject().SetPivot(pin.sprite->pivot).SetScale(kPinScale);
   scene.LevelAvatar->Add<Common::LevelAvatar>();
+  scene.avatarLean = [plan](int level, float lift) { return plan->pin.Lean(level, lift); };
 }
 
 void BuildLoadingCover(LevelScene& scene, GameObject& screen) {
