@@ -65,6 +65,8 @@ class GameScene : public Component, public BoardListener {
   void PlayGameWin();
   void GameWinFallBall();
   Routine GameWinShoot();
+  // Saves the win once in a level: at the end of the bonus shots, or sooner for a player who
+  // leaves the won level before they end.
   void SaveUserData();
   Routine CheckGameLose();
   void PlayGameLose();
@@ -161,6 +163,7 @@ class GameScene : public Component, public BoardListener {
   int iNowMoveTargetNum = 0;  // elves in flight
   int iNowMoveTextNum = 0;    // changes of the moves in flight
   bool isPlayGameWin = false;
+  bool isWinSaved = false;  // SaveUserData has run
   // The sideways speed of the next bonus shot, which swings on from level to level.
   static inline int iiOverShootBubbleCountIndex = -5;
   bool biiOverShootBubbleCountIndexstate = true;  // it is rising

@@ -73,7 +73,8 @@ void GameScene::GameWinFallBall() {
     if (bubble.IsIdle()) bubble.RemoveBubble();
   }
   StartRoutine(GameWinShoot());
-  TambrelBridge::THIS().OnLevelWin(LevelManager::Instance().GetNowSelectLevel());
+  // The level played: a win saved early, for a player who asked to leave, has selected the next.
+  TambrelBridge::THIS().OnLevelWin(LevelManager::Instance().iNowLevel);
 }
 
 Routine GameScene::GameWinShoot() {
@@ -108,6 +109,7 @@ void GameScene::FireBonusShot(int number) {
 }
 
 void GameScene::SaveUserData() {
+  if (std::exchange(isWinSaved, true)) return;
   const int level = LevelManager::Instance().iNowLevel;
   HideBanner();
   CountWinForWithdrawTasks();

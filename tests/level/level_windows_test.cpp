@@ -6,12 +6,15 @@
 #include "framework/player/record_keys.h"
 #include "level/around_level.h"
 #include "level/streak/continuous_item_arranger.h"
+#include "platform/host/player_prefs_manager.h"
 
 namespace fp {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class LevelWindows : public AroundLevel {
  protected:
@@ -21,6 +24,15 @@ class LevelWindows : public AroundLevel {
   }
   static void SetVideosToday(const std::string& counter, int videos) {
     RecordManager::SaveRecord(UserDataKey::Group, counter + Util::GetNowTime_Day(), videos);
+  }
+  // The levels that the host was told are won, since it was last asked.
+  std::vector<int> WinsHeard() {
+    std::vector<int> levels;
+    const Json calls = Do("calls");
+    for (const Json& call : calls["host"]) {
+      if (call["method"] == "gameCompleteLevel") levels.push_back(call["args"][0]);
+    }
+    return levels;
   }
 };
 
@@ -185,6 +197,58 @@ TEST_F(LevelWindows, AWonLevelCannotBePausedSoNoQuitLosesTheWin) {
   EXPECT_EQ(User().GetPassLevel(), 31);
   EXPECT_EQ(User().GetUserLoveCount(), lives + 1);
   EXPECT_EQ(Record("LevelData", "SequenceWinCount"), 2);
+}
+
+// A pause tapped while the winning shot flies still opens, and the level wins behind it. Leaving
+// from there, before the bonus shots would save the win, takes the win along, counted once, and
+// keeps the streak.
+TEST_F(LevelWindows, LeavingALevelWonBehindThePauseKeepsTheWinOnce) {
+  using Key = TAMBRELPLAYERPRFEFTYPE;
+  StartWithStreak(2);
+  struct Case {
+    const char* button;
+    int level;
+  };
+  for (const Case& each : {Case{"QuitButton", 200}, {"RetryButton", 201}}) {
+    SCOPED_TRACE(each.button);
+    Play({.rows = kOneElf, .moves = 20, .target = 1, .number = each.level});
+    Level().AddScore(2500, {}, score_type::kBonus, {});  // two stars before the shot
+    const int passed = User().GetPassLevel(), lives = User().GetUserLoveCount();
+    const int wins = PlayerPrefsManager::GetData(Key::TOTALPASSLEVELCOUNT);
+    const auto expectWonOnce = [&] {
+      EXPECT_EQ(User().GetPassLevel(), passed + 1);
+      EXPECT_EQ(User().GetUserLoveCount(), lives + 1);
+      EXPECT_EQ(PlayerPrefsManager::GetData(Key::TOTALPASSLEVELCOUNT), wins + 1);
+      EXPECT_GE(Record(LevelDataKey::Group, LevelDataKey::LevelStar(each.level)), 2);
+      EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::SequenceWinCount), 2);
+      EXPECT_EQ(ContinuousItemArranger::gSequenceCount, 2);
+    };
+
+    WinsHeard();
+    Launch("A", {1, 0});
+    Do("tap PauseButton");
+    ASSERT_TRUE(IsOpen("PauseUIWindow"));
+    ASSERT_TRUE(RunUntil([&] { return Level().iHarvestNum == Level().iTargetNum; }));
+    TapWhenReady(each.button);
+    ASSERT_TRUE(RunUntil([&] { return CanTap("SureButton"); }));
+    ASSERT_EQ(User().GetPassLevel(), passed) << "the bonus shots have already saved the win";
+    Do("tap SureButton");
+
+    if (std::string_view(each.button) == "QuitButton") {
+      ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScene"; }));
+      expectWonOnce();
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return IsOpen("PlayWindow"); }));
+      expectWonOnce();
+      // The level goes on behind the start window, and its bonus shots do not count it again.
+      ASSERT_TRUE(RunUntil([&] { return Level().WinPanel->IsActive(); }));
+      Do("wait 1");
+      expectWonOnce();
+    }
+    const std::vector<int> heard = WinsHeard();
+    EXPECT_THAT(heard, Not(IsEmpty()));
+    EXPECT_THAT(heard, Each(each.level)) << "the next level is selected once the win is saved";
+  }
 }
 
 TEST_F(LevelWindows, MovesGetDearerWithEachPurchaseOfAnAttempt) {

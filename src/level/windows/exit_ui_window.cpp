@@ -1,7 +1,9 @@
 #include "level/windows/exit_ui_window.h"
 
+#include "engine/system/log.h"
 #include "framework/player/user_data.h"
 #include "framework/ui/ui_manager.h"
+#include "level/game_scene.h"
 #include "level/level_texts.h"
 #include "level/windows/play_window.h"
 #include "platform/host/android_manager.h"
@@ -33,8 +35,16 @@ void ExitUIWindow::OnCloseBtn() {
   UIManager::CloseUIWindow(*this);
 }
 
+// The target may be reached while the pause is open: the level is won then, though its bonus
+// shots, which save the win, are still to come. Leaving it saves the win first and keeps the
+// streak.
 void ExitUIWindow::OnSureBtn() {
-  ContinuousItemArranger::Forfeit();
+  const Ref<GameScene> level = GameScene::Instance;
+  if (level && level->GetGameWin()) {
+    Guarded([&] { level->SaveUserData(); });
+  } else {
+    ContinuousItemArranger::Forfeit();
+  }
   AndroidManager::Instance().UpLevelData(IsQuit() ? "pause_quit_quit" : "pause_retry_retry");
   AndroidManager::Instance().ShowInterstitialAd();
   if (IsQuit()) {
