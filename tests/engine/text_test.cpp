@@ -144,8 +144,10 @@ TEST_F(TextTest, MovesUnchangedToTheAtlasesNextPage) {
   EXPECT_NE(pageOf(200), first);
 }
 
+// Large glyphs are drawn again, small ones come back from what the atlas kept of them.
 TEST_F(TextTest, LooksTheSameAfterTheAtlasHasStartedAfresh) {
   AddText("Level 7", {.size = 60});
+  AddText("Gifts 7", {.size = 12}).gameObject().SetLocalPosition({0, -100});
   const Picture before = TakeSnapshot();
   FontFace& face = FontFace::For('W', Font::Latin);
   const auto first = GlyphAtlas::Shared().Get(face, U"W", 200, 0).texture;
