@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/glyph_bitmap.h"
 #include "engine/render/snapshot.h"
 #include "engine/render/stage.h"
 #include "engine/system/diagnostics.h"
@@ -109,6 +110,27 @@ TEST_F(TextTest, DrawsCapitalsCentredWithTheOutlineAroundThem) {
   EXPECT_LE(Distance(outlined.max, letters.max + 10.f), 1.5f);
 }
 
+// An outline grows each side of a glyph by its spread, and fills an eye it leaves only a speck of.
+TEST_F(TextTest, GrowsGlyphsAndFillsTheEyesTheyAlmostClose) {
+  FontFace& face = FontFace::For('o', Font::Latin);
+  const auto eye = [&](float spread) {
+    const Coverage o = RasteriseGrown(face, U"o", 40, spread);
+    int open = 0;
+    for (int y = o.height / 4; y < 3 * o.height / 4; ++y) {
+      for (int x = o.width / 4; x < 3 * o.width / 4; ++x) open += o.alpha[y * o.width + x] < 255;
+    }
+    return std::pair{o.width, open};
+  };
+  const auto [thin, open] = eye(1);
+  const auto [thick, speck] = eye(3.5f);
+  const auto [thicker, filled] = eye(4);
+  EXPECT_NEAR(thick - thin, 5, 1);
+  EXPECT_GT(open, 2 * speck);
+  EXPECT_GT(speck, 0);
+  EXPECT_NEAR(thicker - thick, 1, 1);
+  EXPECT_EQ(filled, 0);
+}
+
 TEST_F(TextTest, MovesUnchangedToTheAtlasesNextPage) {
   AddText("Level 7", {.size = 60});
   const Picture before = TakeSnapshot();
@@ -122,8 +144,10 @@ TEST_F(TextTest, MovesUnchangedToTheAtlasesNextPage) {
   EXPECT_NE(pageOf(200), first);
 }
 
+// Large glyphs are drawn again, small ones come back from what the atlas kept of them.
 TEST_F(TextTest, LooksTheSameAfterTheAtlasHasStartedAfresh) {
   AddText("Level 7", {.size = 60});
+  AddText("Gifts 7", {.size = 12}).gameObject().SetLocalPosition({0, -100});
   const Picture before = TakeSnapshot();
   FontFace& face = FontFace::For('W', Font::Latin);
   const auto first = GlyphAtlas::Shared().Get(face, U"W", 200, 0).texture;

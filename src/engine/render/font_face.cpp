@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/system/diagnostics.h"
+#include "engine/system/files.h"
 #include "engine/system/resources.h"
 #include "engine/system/sdl.h"
 #include "engine/system/utf8.h"
@@ -70,8 +71,12 @@ bool FontFace::Has(char32_t character) { return TTF_GlyphIsProvided32(Opened(), 
 TTF_Font* FontFace::Opened() {
   if (font_) return font_;
   if (!TTF_WasInit()) Check(TTF_Init());
-  const auto file = Resources::Locate(description_.resource, {""});
-  font_ = file ? TTF_OpenFont(file->c_str(), pixelsPerEm_ = kMeasuringSize) : nullptr;
+  // From memory: read from the file, every glyph would cost the library a few system calls.
+  if (const auto file = Resources::Locate(description_.resource, {""})) {
+    contents_ = Files::Read(*file);
+    SDL_RWops* stream = SDL_RWFromConstMem(contents_.data(), static_cast<int>(contents_.size()));
+    font_ = TTF_OpenFontRW(stream, /*freesrc=*/1, pixelsPerEm_ = kMeasuringSize);
+  }
   if (!font_) throw std::runtime_error(fmt::format("Cannot open {}", description_.resource));
   TTF_SetFontHinting(font_, TTF_HINTING_NONE);
   TTF_SetFontScriptName(font_, description_.script);

@@ -50,6 +50,7 @@ class FontFace {
   int MeasuredWidth(const std::u32string& text);
 
   Description description_;
+  std::string contents_;  // of the file, which the open font reads
   _TTF_Font* font_ = nullptr;
   int pixelsPerEm_ = 0;
   std::unordered_map<std::u32string, float> advances_;

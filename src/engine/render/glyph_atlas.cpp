@@ -14,6 +14,9 @@ constexpr int kPageSide = 1024;
 // Beyond these a glyph is drawn magnified. The widest, in pixels, leaves room for an outline.
 constexpr float kLargestEm = 200, kWidestShape = 700;
 constexpr float kSmallestEm = 4, kWidestSpread = 0.5f;
+// Up to this size a glyph is kept when its page goes, until they take this many bytes together.
+constexpr float kLargestKeptEm = 32;
+constexpr size_t kKeptBytes = 256 * 1024;
 
 // Cheaper than rasterising the shape again.
 Coverage CoverageOf(const GlyphAtlas::Glyph& glyph, float pixelsPerEm) {
@@ -71,9 +74,13 @@ GlyphAtlas::Glyph GlyphAtlas::Get(FontFace& face, const std::u32string& shape, f
     // Other texts hold copies of it, which should follow.
     ++moves_;
   }
-  Glyph glyph = Pack(isNew ? RasteriseGrown(face, shape, pixelsPerEm, spreadPixels)
-                           : CoverageOf(known->second, pixelsPerEm),
-                     pixelsPerEm);
+  std::optional<Coverage> coverage;
+  if (!isNew) {
+    coverage = CoverageOf(known->second, pixelsPerEm);
+  } else if (!(coverage = TakeKept(key))) {
+    coverage = RasteriseGrown(face, shape, pixelsPerEm, spreadPixels);
+  }
+  Glyph glyph = Pack(*coverage, pixelsPerEm);
   glyph.moves = moves_;
   return glyphs_[std::move(key)] = glyph;
 }
@@ -114,12 +121,36 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const Coverage& coverage, float pixelsPerEm) 
 
 // A new texture, not a wiped one: quads already in this frame's list still need the old pixels.
 void GlyphAtlas::StartPage() {
-  fullPage_ = std::exchange(page_, std::make_shared<Texture>());
-  std::erase_if(glyphs_, [this](const auto& entry) {
-    return !fullPage_ || entry.second.texture.lock() != fullPage_;
+  const std::shared_ptr<Texture> dropped = std::exchange(fullPage_, page_);
+  page_ = std::make_shared<Texture>();
+  std::erase_if(glyphs_, [&](const auto& entry) {
+    const auto& [key, glyph] = entry;
+    const auto page = glyph.texture.lock();
+    if (fullPage_ && page == fullPage_) return false;
+    if (page && page == dropped && std::get<2>(key) <= kLargestKeptEm) {
+      Keep(key, CoverageOf(glyph, std::get<2>(key)));
+    }
+    return true;
   });
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   page_->pixels = BlankPage();
+}
+
+void GlyphAtlas::Keep(const Key& key, Coverage coverage) {
+  keptBytes_ += coverage.alpha.size();
+  kept_.emplace_back(key, std::move(coverage));
+  keptAt_[key] = std::prev(kept_.end());
+  while (keptBytes_ > kKeptBytes) TakeKept(kept_.front().first);
+}
+
+std::optional<Coverage> GlyphAtlas::TakeKept(const Key& key) {
+  const auto known = keptAt_.find(key);
+  if (known == keptAt_.end()) return std::nullopt;
+  Coverage coverage = std::move(known->second->second);
+  keptBytes_ -= coverage.alpha.size();
+  kept_.erase(known->second);
+  keptAt_.erase(known);
+  return coverage;
 }
 
 }  // namespace fp

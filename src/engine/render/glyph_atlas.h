@@ -1,9 +1,13 @@
 // White pictures of glyphs, made when first asked for and packed into textures that all texts
 // share. When those are full it starts afresh, and glyphs move to the new page as they are asked
-// for again.
+// for again. Small glyphs outlive their page as coverage, for they take little room and cost as
+// much to make as large ones: captions that were off screen for a while come back without being
+// rasterised again.
 #pragma once
 
+#include <list>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/font_face.h"
@@ -39,8 +43,14 @@ class GlyphAtlas {
   bool IsMisplaced(const Glyph& glyph) const;
   Glyph Pack(const Coverage& coverage, float pixelsPerEm);
   void StartPage();
+  void Keep(const Key& key, Coverage coverage);
+  std::optional<Coverage> TakeKept(const Key& key);
 
   std::map<Key, Glyph> glyphs_;
+  // Those let go with their page, the longest kept first.
+  std::list<std::pair<Key, Coverage>> kept_;
+  std::map<Key, std::list<std::pair<Key, Coverage>>::iterator> keptAt_;
+  size_t keptBytes_ = 0;
   // The full page is kept a little longer, so that texts on screen need not all be made again.
   std::shared_ptr<Texture> page_, fullPage_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
