@@ -6,65 +6,67 @@
 
 #include <string>
 
+#include "framework/core/record_key.h"
+
 namespace fp {
 
 struct UserDataKey {
   static constexpr char Group[] = "UserData";
 
   // Kept by UserData.
-  static constexpr char GoldNumBer[] = "GoldNumBer";
-  static constexpr char LoveCount[] = "LoveCount";
-  static constexpr char FullLoveTime[] = "FullLoveTime";  // Unix time
-  static constexpr char LoveInfinite[] = "LoveInfinite";  // Unix time
-  static constexpr char JinZhuGold[] = "JinZhuGold";
+  FP_RECORD_KEY(GoldNumBer);
+  FP_RECORD_KEY(LoveCount);
+  FP_RECORD_KEY(FullLoveTime);  // Unix time
+  FP_RECORD_KEY(LoveInfinite);  // Unix time
+  FP_RECORD_KEY(JinZhuGold);
   // The first-win gold still owed, and the level that it is for.
-  static constexpr char FirstWinGoldOwed[] = "FirstWinGoldOwed";
-  static constexpr char FirstWinGoldLevel[] = "FirstWinGoldLevel";
+  FP_RECORD_KEY(FirstWinGoldOwed);
+  FP_RECORD_KEY(FirstWinGoldLevel);
 
   // The first launch and the player's whereabouts.
-  static constexpr char FirstInGame[] = "FirstInGame";
-  static constexpr char RegTime[] = "RegTime";
-  static constexpr char city[] = "city";
-  static constexpr char ip[] = "ip";
+  FP_RECORD_KEY(FirstInGame);
+  FP_RECORD_KEY(RegTime);
+  FP_RECORD_KEY(city);
+  FP_RECORD_KEY(ip);
 
   // Purchases and videos. The counts of a day are followed by its date.
-  static constexpr char UserIsPay[] = "UserIsPay";
-  static constexpr char InterstitialLastTime[] = "InterstitialLastTime";  // Unix time
-  static constexpr char PlayCount[] = "PlayCount";
-  static constexpr char BuyMoveVideoCount[] = "BuyMoveVideoCount";
-  static constexpr char HalfHourFreeLivesVideoCount[] = "HalfHourFreeLivesVideoCount";
-  static constexpr char HalfHourFreeLivesVideoTick[] = "HalfHourFreeLivesVideoTick";  // Unix time
+  FP_RECORD_KEY(UserIsPay);
+  FP_RECORD_KEY(InterstitialLastTime);  // Unix time
+  FP_RECORD_KEY(PlayCount);
+  FP_RECORD_KEY(BuyMoveVideoCount);
+  FP_RECORD_KEY(HalfHourFreeLivesVideoCount);
+  FP_RECORD_KEY(HalfHourFreeLivesVideoTick);  // Unix time
 
   // The wheel. The spins of a day and the slots drawn on it are followed by its date.
-  static constexpr char LotterCount[] = "LotterCount";
-  static constexpr char ZhuanpanOldData[] = "ZhuanpanOldData";
-  static constexpr char LotterLastTime[] = "LotterLastTime";  // Unix time
+  FP_RECORD_KEY(LotterCount);
+  FP_RECORD_KEY(ZhuanpanOldData);
+  FP_RECORD_KEY(LotterLastTime);  // Unix time
 
   // Chests and the piggy bank.
-  static constexpr char ChestCount[] = "ChestCount";
-  static constexpr char ChestGrade[] = "ChestGrade";
-  static constexpr char ChestRevealed[] = "ChestRevealed";
-  static constexpr char JinZhuMan[] = "JinZhuMan";
+  FP_RECORD_KEY(ChestCount);
+  FP_RECORD_KEY(ChestGrade);
+  FP_RECORD_KEY(ChestRevealed);
+  FP_RECORD_KEY(JinZhuMan);
 };
 
 struct LevelDataKey {
   static constexpr char Group[] = "LevelData";
 
   // Kept by UserData.
-  static constexpr char iNowPassLevelID[] = "iNowPassLevelID";
-  static constexpr char SequenceWinCount[] = "SequenceWinCount";
-  static constexpr char iFirstLoginGameLoadCloud[] = "iFirstLoginGameLoadCloud";
+  FP_RECORD_KEY(iNowPassLevelID);
+  FP_RECORD_KEY(SequenceWinCount);
+  FP_RECORD_KEY(iFirstLoginGameLoadCloud);
   static std::string SkillOpen(int prop) { return "SkillOpen_" + std::to_string(prop); }
   static std::string SkillOpenNum(int prop) { return "SkillOpenNum_" + std::to_string(prop); }
 
   // Kept by MapData, and written by the end of a level.
-  static constexpr char iNowMapID[] = "iNowMapID";
+  FP_RECORD_KEY(iNowMapID);
   static std::string LevelStar(int level) { return "LevelStar_" + std::to_string(level); }
   static std::string LevelScore(int level) { return "LevelScore_" + std::to_string(level); }
 
   // The daily sign-in. The claim of a day is followed by its date.
-  static constexpr char SignCount[] = "SignCount";
-  static constexpr char iSignOK[] = "iSignOK";
+  FP_RECORD_KEY(SignCount);
+  FP_RECORD_KEY(iSignOK);
 };
 
 struct WinDataKey {
