@@ -2,12 +2,15 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "drive/sight.h"
 #include "engine/system/diagnostics.h"
 #include "engine/system/files.h"
+#include "stress/process.h"
 
 namespace fp {
 
@@ -95,6 +98,25 @@ std::vector<Json> Journey::DriveApart(Strings commands, const Strings& options) 
   EXPECT_EQ(answers.back()["errors"], Json::array());
   answers.pop_back();
   return answers;
+}
+
+void Journey::KillAfter(const Strings& commands, const Strings& options) {
+  std::string program = "'" + ProgramFolder() + "/flinderpop-drive'", input;
+  for (const std::string& option : WithDefaults(options)) program += " '" + option + "'";
+  for (const std::string& command : commands) input += command + "\n";
+  const std::string folder = TempFolder();
+  Files::Replace(folder + "/kill-in", input + "wait 100000\n");
+  Files::Replace(folder + "/kill-out", "");
+  const Process game(
+      program + " <'" + folder + "/kill-in' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'",
+      SIGKILL);
+  const auto answered = [&] {
+    return std::ranges::count(Files::Read(folder + "/kill-out"), '\n') == std::ssize(commands);
+  };
+  for (int tries = 0; tries < 6000 && game.IsRunning() && !answered(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(answered()) << Files::Read(folder + "/kill-log");
 }
 
 std::string Journey::ProgramFolder() {

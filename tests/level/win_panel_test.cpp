@@ -1,13 +1,9 @@
 #include <fmt/core.h>
 
-#include <filesystem>
-#include <thread>
-
 #include "engine/system/files.h"
 #include "framework/player/record_keys.h"
 #include "level/around_level.h"
 #include "level/panels/win_panel_ui.h"
-#include "stress/process.h"
 
 namespace fp {
 namespace {
@@ -77,26 +73,6 @@ class FirstWinGold : public WinPanel {
     RecordManager::CleanCache();
     return User().GetUserGold();
   }
-
-  // Kills the game once it has answered them all.
-  void KillAfter(Strings commands) {
-    const std::string folder = TempFolder();
-    std::string input;
-    for (const std::string& command : commands) input += command + "\n";
-    Files::Replace(folder + "/in", input + "wait 100000\n");
-    const Process game(fmt::format("'{0}/flinderpop-drive' --fake --seed 1 --data '{1}/data' "
-                                   "--resources '{1}/resources' <'{1}/in' >'{1}/out' 2>'{1}/log'",
-                                   ProgramFolder(), folder),
-                       SIGKILL);
-    const auto answered = [&] {
-      return std::filesystem::exists(folder + "/out") &&
-             std::ranges::count(Files::Read(folder + "/out"), '\n') == std::ssize(commands);
-    };
-    for (int tries = 0; tries < 6000 && game.IsRunning() && !answered(); ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(answered()) << Files::Read(folder + "/log");
-  }
 };
 
 TEST_F(FirstWinGold, IsPaidOnceHoweverThePanelIsLeft) {
@@ -108,7 +84,7 @@ TEST_F(FirstWinGold, IsPaidOnceHoweverThePanelIsLeft) {
   DriveApart(ToTheOffer(32, {"down 360 300", "up 360 300", "wait 0.9"}), {"--fake"});
   EXPECT_EQ(StoredGold(), gold += 30) << "a quit as the coins fly";
 
-  KillAfter(ToTheOffer(33, {"tap FreeVideo", "wait 1"}));
+  KillAfter(ToTheOffer(33, {"tap FreeVideo", "wait 1"}), {"--fake"});
   EXPECT_EQ(StoredGold(), gold);
   EXPECT_TRUE(User().GetWinByLevel(33));
   DriveApart({"wait 3"}, {"--fake"});
