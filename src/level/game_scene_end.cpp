@@ -117,7 +117,7 @@ void GameScene::SaveUserData() {
   UserData::Instance().AddLoveCount(1);
 
   const std::string starKey = LevelDataKey::LevelStar(level);
-  BeforeStar = RecordManager::GetIntRecord(LevelDataKey::Group, starKey, 0);
+  BeforeStar = MapData::StoredStars(level);
   RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelScore(level), gameScore);
   if (gameStar >= BeforeStar) RecordManager::SaveRecord(LevelDataKey::Group, starKey, gameStar);
   if (level <= MapData::iMaxLevelID) MoveOnFrom(level);

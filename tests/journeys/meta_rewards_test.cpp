@@ -43,6 +43,19 @@ TEST_F(MapRewards, AChestIsSpentOnceAndPaysOnceHoweverItsOpeningEnds) {
   EXPECT_EQ(Stored(UserDataKey::ChestCount), 100 + 10 + 5);
 }
 
+TEST_F(MapRewards, AChestCountBeyondAnyPlayReadsAsNoPassesAndTheChestStaysShut) {
+  ExpectError("The record ChestCount holds");
+  Store(UserDataKey::ChestCount, -2'147'483'638);
+  Store(UserDataKey::ChestGrade, 2);
+  StartOnMap();
+  Tap("BoxClose");
+  ASSERT_TRUE(IsOpen("ChestUIWindow"));
+  EXPECT_THAT(TextOf("CenterText"), testing::EndsWith(" 15"));
+  Tap("ContinueButton");
+  EXPECT_FALSE(IsOpen("ChestUIWindow"));
+  EXPECT_EQ(Stored(UserDataKey::ChestGrade), 2);
+}
+
 TEST_F(MapRewards, QuittingDuringAChestsRevealSpendsItAndPaysAll) {
   Store(UserDataKey::ChestCount, 5);
   PlayEarlier({"tap BoxOpen", "wait 2"});

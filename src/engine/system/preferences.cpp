@@ -1,5 +1,6 @@
 #include "engine/system/preferences.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -23,6 +24,15 @@ json ReadFile() {
       json values = json::parse(Files::Read(path), nullptr, /*allow_exceptions=*/false);
       if (values.is_object()) return values;
       Log::Error("The preferences are damaged and were set aside as {}", Files::SetAside(path));
+      // The copy from before the last write loses that write only.
+      const std::string previous = Files::PreviousOf(path);
+      if (Files::Exists(previous)) {
+        values = json::parse(Files::Read(previous), nullptr, /*allow_exceptions=*/false);
+        if (values.is_object()) {
+          Log::Warning("The preferences are read from their copy from before their last write");
+          return values;
+        }
+      }
     }
   } catch (const std::exception& error) {
     Log::Error("Cannot read the preferences: {}", error.what());
@@ -56,12 +66,27 @@ void Set(std::string_view key, json value) {
 
 }  // namespace
 
+namespace {
+
+// A number that the kind cannot hold was not written by the game, and reads as the fallback.
+template <class T>
+T GetNumber(std::string_view key, bool (json::*is_kind)() const noexcept, T fallback) {
+  const double value = Get<double>(key, is_kind, fallback);
+  using Limits = std::numeric_limits<T>;
+  if (value >= Limits::lowest() && value <= Limits::max()) return Get(key, is_kind, fallback);
+  Log::Error("The preference {} holds {}, which is out of range, and reads as {}", key, value,
+             fallback);
+  return fallback;
+}
+
+}  // namespace
+
 int Preferences::GetInt(std::string_view key, int fallback) {
-  return Get(key, &json::is_number_integer, fallback);
+  return GetNumber(key, &json::is_number_integer, fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-  return Get(key, &json::is_number_float, fallback);
+  return GetNumber(key, &json::is_number_float, fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

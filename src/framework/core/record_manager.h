@@ -15,6 +15,11 @@ class RecordManager {
   using Name = std::string_view;
 
   static int GetIntRecord(Name RecordName, Name key, int defaultValue);
+  // For a number that means something only from `lowest` to `highest`. A stored one outside can
+  // only be damage: it is logged once and reads as absent, as `defaultValue`, until it is saved.
+  static int GetIntRecord(Name RecordName, Name key, int defaultValue, int lowest, int highest);
+  // Whether the key was stored but has been found damaged since, by the load or a read above.
+  static bool IsDamaged(Name RecordName, Name key) { return GetData(RecordName).IsDamaged(key); }
   static std::string GetStringRecord(Name RecordName, Name key, std::string_view defaultValue);
   static bool GetBoolRecord(Name RecordName, Name key, bool defaultValue);
   static float GetFloatRecord(Name RecordName, Name key, float defaultValue);

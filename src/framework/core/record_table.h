@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ class RecordTable {
   Color GetRecord(std::string_view key, Color defaultValue) const;
 
   void SetRecord(std::string_view key, SingleField value);
+  // Leaves the key out as damaged, until it is set again.
+  void DropDamaged(std::string_view key);
+  // Whether the key was stored but could not be used.
+  bool IsDamaged(std::string_view key) const { return damaged_.contains(key); }
   template <NamedEnum E>
   void SetEnumRecord(std::string_view key, E value) {
     SetRecord(key, EnumName(value));
@@ -48,6 +53,7 @@ class RecordTable {
 
   std::vector<std::string> keys_;
   std::map<std::string, SingleField, std::less<>> cells_;
+  std::set<std::string, std::less<>> damaged_;
 };
 
 }  // namespace fp

@@ -1,7 +1,10 @@
 // The stored preferences of the newcomer withdraw activity: their keys, and access by type.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "engine/math/saturate.h"
 
 namespace fp {
 
@@ -34,7 +37,8 @@ class PlayerPrefsManager {
   static float GetData(const std::string& key, float value);
   static std::string GetData(const std::string& key, const std::string& value);
 
-  static void AddOne(const std::string& key) { SetData(key, GetData(key) + 1); }
+  // A count at the largest int stays there.
+  static void AddOne(const std::string& key) { SetData(key, Saturate(int64_t{GetData(key)} + 1)); }
 
   static bool ISHaveKey(const std::string& key);
   static void DeleteKey(const std::string& key);
