@@ -73,8 +73,13 @@ TEST_F(PlayerTest, ProgressIsStoredUnderTheNamesOnThePlayersDevices) {
 }
 
 TEST_F(PlayerTest, SpentLivesComeBackOneEveryHalfHour) {
+  const auto full_at = [] {
+    return RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::FullLoveTime, 0);
+  };
+  // The clock starts only once the lives are below the full count.
   SetLives(6, -100);
   user_.DelLoveCount(1);
+  EXPECT_EQ(full_at(), Util::GetNowTime() - 100);
   EXPECT_EQ(user_.RefillLives(), std::nullopt);
   for (int i = 0; i < 6; ++i) user_.DelLoveCount(1);
   EXPECT_EQ(user_.RefillLives(), 1800);
