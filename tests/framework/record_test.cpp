@@ -244,6 +244,15 @@ TEST_F(RecordTest, PreferencesKeepTheirKindsAcrossARestart) {
   Restart();
   EXPECT_EQ(Preferences::GetInt("int", -1), -1);
 
+  // Written out again whole, such a depth would exhaust the stack.
+  const int deep = 100'000;
+  Files::Replace(
+      Device::persistentDataPath + "/preferences.json",
+      R"({"deep": )" + std::string(deep, '[') + std::string(deep, ']') + R"(, "int": 3})");
+  Restart();
+  Preferences::SetInt("more", 1);
+  EXPECT_EQ(Preferences::GetInt("int"), 3);
+
   ExpectError("The preference big holds");
   ExpectError("The preference far holds");
   Files::Replace(Device::persistentDataPath + "/preferences.json",

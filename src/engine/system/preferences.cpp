@@ -17,17 +17,28 @@ std::optional<json> loaded;
 
 std::string FilePath() { return Device::persistentDataPath + "/preferences.json"; }
 
+// The values are flat. Whatever nests deeper than this is damage, and writing it out again would
+// exhaust the stack, so it is left out.
+constexpr int kDeepestNesting = 8;
+
+json ParseFlat(const std::string& text) {
+  const auto shallow = [](int depth, json::parse_event_t, json&) {
+    return depth < kDeepestNesting;
+  };
+  return json::parse(text, shallow, /*allow_exceptions=*/false);
+}
+
 json ReadFile() {
   const std::string path = FilePath();
   try {
     if (Files::Exists(path)) {
-      json values = json::parse(Files::Read(path), nullptr, /*allow_exceptions=*/false);
+      json values = ParseFlat(Files::Read(path));
       if (values.is_object()) return values;
       Log::Error("The preferences are damaged and were set aside as {}", Files::SetAside(path));
       // The copy from before the last write loses that write only.
       const std::string previous = Files::PreviousOf(path);
       if (Files::Exists(previous)) {
-        values = json::parse(Files::Read(previous), nullptr, /*allow_exceptions=*/false);
+        values = ParseFlat(Files::Read(previous));
         if (values.is_object()) {
           Log::Warning("The preferences are read from their copy from before their last write");
           return values;

@@ -26,7 +26,8 @@ SingleField ParseCell(const JsonValue& member) {
   const JsonValue& type = cell.at("m_type");
   if (!type.is_number_integer() || type.get<int64_t>() < 0 ||
       type.get<int64_t>() > static_cast<int64_t>(FieldType::Vector3Array)) {
-    throw std::invalid_argument("no type has the code " + type.dump());
+    throw std::invalid_argument(
+        fmt::format("no type has the code {}", type.is_number() ? type.dump() : type.type_name()));
   }
   return {static_cast<FieldType>(type.get<int>()), cell.at("m_content").get<std::string>(),
           cell.value("m_enumType", "")};
