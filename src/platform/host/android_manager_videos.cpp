@@ -6,6 +6,7 @@
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/platform_hooks.h"
@@ -41,11 +42,14 @@ void StartLevelWithBooster() {
   UserData::Instance().PlaySkillUseViedo = true;
 }
 
+// The video is counted in the write that owes its lives.
 void GrantHalfHourOfLives() {
-  CountForToday(UserDataKey::HalfHourFreeLivesVideoCount);
-  RecordManager::SaveRecord(
-      kGroup, UserDataKey::HalfHourFreeLivesVideoTick + Util::GetNowTime_Day(), Util::GetNowTime());
-  UIManager::Reward({{RewardType::kUnlimitedHalfHour, 1}});
+  UIManager::Reward(OwedRewards::Owe({{RewardType::kUnlimitedHalfHour, 1}}, [] {
+    CountForToday(UserDataKey::HalfHourFreeLivesVideoCount);
+    RecordManager::SaveRecord(kGroup,
+                              UserDataKey::HalfHourFreeLivesVideoTick + Util::GetNowTime_Day(),
+                              Util::GetNowTime());
+  }));
 }
 
 // A window that is closed lives on, hidden, for its next opening; the video is not for that one.
