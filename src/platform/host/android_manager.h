@@ -55,6 +55,7 @@ class AndroidManager : public Component {
   void OnApplicationQuit() override;
 
   static inline Ref<AndroidManager> instance_;
+  std::string askedZone_;  // of the video that the host has yet to report
 };
 
 }  // namespace fp
