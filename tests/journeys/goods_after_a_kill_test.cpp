@@ -15,6 +15,7 @@ struct Cause {
   Strings commands;
   std::function<State()> state;  // what the cause changes, as a restart finds it
   State old, paid;
+  bool isChest = false;
 };
 
 // Seconds after the cause: as the goods appear, fly and land, and once all is over. At 0 the game
@@ -99,6 +100,28 @@ const Cause kCauses[] = {
      },
      {0, 0},
      {1, 30}},
+    // These have kept their goods through a kill all along.
+    {"Chest",
+     [] {
+       FullLives();
+       Save(UserDataKey::ChestCount, 5);
+     },
+     {"tap BoxOpen"},
+     [] {
+       int props = 0;
+       for (int prop = 0; prop < UserData::kPropCount; ++prop) props += Player().GetProps(prop);
+       return State{Saved(UserDataKey::ChestCount), Saved(UserDataKey::ChestGrade), props,
+                    UnlimitedMinutes()};
+     },
+     {5, 0, 0, 0},
+     {0, 1, 4, 60},
+     true},
+    {"FreeGold",
+     FullLives,
+     {"tap GoldAdd", "wait 0.5 0.05", "tap WatchVideo"},
+     [] { return State{Gold()}; },
+     {0},
+     {600}},
 };
 
 TEST_P(GoodsAfterAKill, AreTheirsAtTheNextStart) {
@@ -114,6 +137,11 @@ TEST_P(GoodsAfterAKill, AreTheirsAtTheNextStart) {
     KillAfter(commands, {"--fake"});
     DriveApart({"wait 1"}, {"--fake"});
     RecordManager::CleanCache();
+    // A chest cut short is still there, to reveal the rest at its next opening.
+    if (cause.isChest && Saved(UserDataKey::ChestCount) >= 5) {
+      DriveApart({"wait 1", "tap BoxOpen", "wait 8 0.05"}, {"--fake"});
+      RecordManager::CleanCache();
+    }
     if (moment == "0") {
       EXPECT_THAT(cause.state(), ::testing::AnyOf(cause.old, cause.paid));
     } else {
