@@ -41,7 +41,7 @@ const Counter kWinStreak{LevelDataKey::Group, LevelDataKey::SequenceWinCount};
 const Counter kCloudLogin{LevelDataKey::Group, LevelDataKey::iFirstLoginGameLoadCloud};
 // The first-win gold still owed, and its level. They share the gold's group.
 const Counter kFirstWinOwed{UserDataKey::Group, UserDataKey::FirstWinGoldOwed, 0,
-                           UserData::kMostFirstWinGold};
+                            UserData::kMostFirstWinGold};
 const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLevel, 1,
                                  MapData::iMaxLevelID};
 const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought};
