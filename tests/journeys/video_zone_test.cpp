@@ -1,9 +1,11 @@
-// The two video zones that no window asks for, as a host may still report them.
+// The two video zones whose windows do not ask the older adapter for their videos, as a host may
+// still report them.
 #include "framework/core/util.h"
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "journeys/map_journey.h"
 #include "journeys/small_level.h"
+#include "platform/host/android_manager.h"
 
 namespace fp {
 namespace {
@@ -17,6 +19,10 @@ TEST_F(StartVideo, StartsTheLevelWithItsBoosterAndCountsForAPayer) {
   StartOnMap(1, {"--fake"});
   Do("tap Level2/node");
   Do("wait 1");
+  // No window asks for it: the adapter's own request stands for one that would. The host reports
+  // it below rather than by itself.
+  Do("videos skip");
+  AndroidManager::Instance().ShowVideoAd("PlayVideo");
   Do("send AndroidManager VideoAdCallBack PlayVideo");
   Do("wait 0.05");
   EXPECT_FALSE(IsOpen("PlayWindow"));
@@ -34,6 +40,11 @@ TEST_F(WinVideo, DoublesTheGoldOnceAndOnlyOnTheWinPanel) {
   watch();
   Fire("A", {1, 0});
   Do("wait 15");
+  EXPECT_EQ(TextOf("GoldNumText"), "30");
+  // The panel asks; the host reports the video to the older adapter alone.
+  Do("videos skip");
+  Do("tap FreeVideo");
+  Do("wait 0.5");
   EXPECT_EQ(TextOf("GoldNumText"), "30");
   watch();
   watch();
