@@ -30,14 +30,22 @@ TEST_F(WindowLayout, EachSignInAmountStandsClearOfItsPicture) {
   }
 }
 
-TEST_F(WindowLayout, TheWalletsToastLeavesTheTipLineClear) {
+TEST_F(WindowLayout, TheWalletsToastCoversNoControlNorTheTip) {
   StartOnMap(0, {"--country", "us"});
   Tap("CashInfoBt");
   const std::string tip = TextOf("shortTip");
   ASSERT_FALSE(tip.empty());
   Tap("WithdrawButton");
   EXPECT_EQ(TextOf("Toast/messageTransform"), tip);
-  EXPECT_FALSE(RectOf("Toast/backgroundTransform").Overlaps(RectOf("shortTip")));
+  const Rect toast = RectOf("Toast/backgroundTransform");
+  EXPECT_FALSE(toast.Overlaps(RectOf("shortTip")));
+  int controls = 0;
+  for (const drive::Seen& seen : drive::SeeScreen()) {
+    if (!seen.IsUsableButton().value_or(false)) continue;
+    ++controls;
+    EXPECT_FALSE(toast.Overlaps(seen.rect)) << seen.path;
+  }
+  EXPECT_GE(controls, 5);
 }
 
 // With a streak, so that every part of the preview shows.
