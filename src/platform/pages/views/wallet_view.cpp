@@ -44,8 +44,10 @@ GameObject& AddSwitch(GameObject& dialog, const char* name, const char* icon,
                       Ref<GameObject>& off) {
   GameObject& control =
       page::Audible(kit::Tappable(kit::Group(dialog, name, {x, -310}, {220, 84})));
-  on = kit::Badge(control, "On", kit::Green, {-64, 0}, 76).WithIcon(icon);
-  off = kit::Badge(control, "Off", kit::Grey, {-64, 0}, 76).WithIcon(icon).WithIcon("Icon/off");
+  constexpr Vec2 kFace{-64, 0};
+  constexpr float kDiameter = 76;
+  on = kit::SwitchFace(control, "On", icon, /*on=*/true, kFace, kDiameter);
+  off = kit::SwitchFace(control, "Off", icon, /*on=*/false, kFace, kDiameter);
   page::Say(kit::Label(control, "Caption", {50, 0}, {124, 56}, kit::LeftAligned(kit::Plain(30))),
             caption);
   return control;
