@@ -23,6 +23,20 @@ GameObject& Furnish(UIWindowBase& window, UIType layer, GameObject& mask) {
   return *window.m_uiRoot;
 }
 
+// The shade of a mask: as dark as it was made, or opaque over a screen of its own.
+class Veil : public Component {
+ public:
+  explicit Veil(float darkness) : darkness_(darkness) {}
+
+ private:
+  void Awake() override { LateUpdate(); }
+  void LateUpdate() override {
+    gameObject().Get<Image>()->color.a = WholeScreen::AnyShown() ? 1 : darkness_;
+  }
+
+  float darkness_;
+};
+
 }  // namespace
 
 GameObject& Mask(GameObject& parent, std::string name, float darkness) {
@@ -31,6 +45,7 @@ GameObject& Mask(GameObject& parent, std::string name, float darkness) {
   if (darkness > 0) {
     GameObject& shade = mask.AddChild("Shade").Stretch();
     shade.Add<Image>(Sprite("Kit/white"), kDusk.WithAlpha(darkness));
+    shade.Add<Veil>(darkness);
     FadeIn(shade);
   }
   return mask;
