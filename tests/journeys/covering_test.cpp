@@ -85,13 +85,20 @@ TEST_F(Covering, TheRewardPopupAndTheNextLevelsStartWindowHideTheWinPanel) {
   EXPECT_GT(HiddenUnder("Double Coins"), 0.99f);
 }
 
-// The map is where the player is, so a window over it only dims it.
-TEST_F(Covering, TheStartWindowOverTheMapLetsItShow) {
+// The map is where the player is, so a window over it keeps its own veil: the level's start
+// window dims the map, the wheel's deeper veil all but hides it.
+TEST_F(Covering, WindowsOverTheMapKeepTheirOwnVeils) {
   StartOnMap(1, {"--country", "us"});
   Do("tap Level2/node");
   Do("wait 2");
   ASSERT_TRUE(IsOpen("PlayWindow"));
-  EXPECT_LT(HiddenUnder("Gifts"), 0.9f);
+  EXPECT_LT(HiddenUnder("Gifts"), 0.8f);
+  Do("tap PlayWindow/m_uiRoot/Dialog/CloseButton");
+  Do("wait 1");
+  Do("tap LotterButton");
+  Do("wait 2");
+  ASSERT_TRUE(IsOpen("LotterUIWindow"));
+  EXPECT_NEAR(HiddenUnder("Gifts"), 0.9f, 0.01f);
 }
 
 }  // namespace

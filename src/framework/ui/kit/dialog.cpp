@@ -23,18 +23,23 @@ GameObject& Furnish(UIWindowBase& window, UIType layer, GameObject& mask) {
   return *window.m_uiRoot;
 }
 
-// The shade of a mask: as dark as it was made, or opaque over a screen of its own.
+// The shade of a mask: as dark as its window made it, or opaque over a screen of its own.
 class Veil : public Component {
- public:
-  explicit Veil(float darkness) : darkness_(darkness) {}
-
  private:
-  void Awake() override { LateUpdate(); }
   void LateUpdate() override {
-    gameObject().Get<Image>()->color.a = WholeScreen::AnyShown() ? 1 : darkness_;
+    Color& color = gameObject().Get<Image>()->color;
+    if (WholeScreen::AnyShown() != hiding_) {
+      hiding_ = !hiding_;
+      if (hiding_)
+        usual_ = color.a;
+      else
+        color.a = usual_;
+    }
+    if (hiding_) color.a = 1;
   }
 
-  float darkness_;
+  bool hiding_ = false;
+  float usual_ = 0;
 };
 
 }  // namespace
@@ -45,7 +50,7 @@ GameObject& Mask(GameObject& parent, std::string name, float darkness) {
   if (darkness > 0) {
     GameObject& shade = mask.AddChild("Shade").Stretch();
     shade.Add<Image>(Sprite("Kit/white"), kDusk.WithAlpha(darkness));
-    shade.Add<Veil>(darkness);
+    shade.Add<Veil>();
     FadeIn(shade);
   }
   return mask;
