@@ -72,8 +72,8 @@ TEST_F(RepeatedVideos, AStartVideoOnTheMapStartsNoLevel) {
   EXPECT_FALSE(Player().PlaySkillUseViedo);
 }
 
-// Every zone of the older adapter, as the player meets it: on the map, then in a level that the
-// start video began.
+// Every zone of the older adapter that the game asks for, as the player meets it: on the map, then
+// in a level.
 class EveryZone : public AroundLevel {
  protected:
   static int Gold() { return User().GetUserGold(); }
@@ -115,12 +115,9 @@ TEST_F(EveryZone, AReportPaysOnlyForAVideoAskedAndOnlyOnce) {
          Do("wait 1");
        },
        [this] { Tap("OpenButton"); }, [] { return Gold() + AllProps(); }},
-      // No window asks for it: the adapter's own request stands for one that would.
-      {"PlayVideo", [this] { OpenPlayWindow(30); },
-       [] { AndroidManager::Instance().ShowVideoAd("PlayVideo"); },
-       [] { return GameScene::Instance ? 1 : 0; }},
       {"BuyBubbleMove",
        [this] {
+         Do("level 30");
          WaitUntilReady();
          RunOutOfMoves();
        },

@@ -19,10 +19,6 @@ TEST_F(StartVideo, StartsTheLevelWithItsBoosterAndCountsForAPayer) {
   StartOnMap(1, {"--fake"});
   Do("tap Level2/node");
   Do("wait 1");
-  // No window asks for it: the adapter's own request stands for one that would. The host reports
-  // it below rather than by itself.
-  Do("videos skip");
-  AndroidManager::Instance().ShowVideoAd("PlayVideo");
   Do("send AndroidManager VideoAdCallBack PlayVideo");
   Do("wait 0.05");
   EXPECT_FALSE(IsOpen("PlayWindow"));

@@ -86,8 +86,10 @@ bool AndroidManager::TakeAskedVideo(const std::string& zone) {
 
 void AndroidManager::VideoAdCallBack(const std::string& zone) {
   Log::Info("=====>  VideoAdCallBack {}", zone);
-  if (!TakeAskedVideo(zone)) return;
+  // The host offers this video itself on the level-start window; no window of the game asks for
+  // it, so the open window is what makes a report count.
   if (zone == "PlayVideo") return StartLevelWithBooster();
+  if (!TakeAskedVideo(zone)) return;
   if (zone == "HalfHourFreeLivesVideo") return GrantHalfHourOfLives();
   if (zone == "WinFreeVideo") {
     if (const auto panel = GameObject::FindComponent<WinVideoTarget>()) panel->WatchVideoCallBack();
