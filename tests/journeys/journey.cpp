@@ -1,9 +1,12 @@
 #include "journeys/journey.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -104,12 +107,19 @@ void Journey::KillAfter(const Strings& commands, const Strings& options) {
   std::string program = "'" + ProgramFolder() + "/flinderpop-drive'", input;
   for (const std::string& option : WithDefaults(options)) program += " '" + option + "'";
   for (const std::string& command : commands) input += command + "\n";
-  const std::string folder = TempFolder();
-  Files::Replace(folder + "/kill-in", input + "wait 100000\n");
+  const std::string folder = TempFolder(), commandPipe = folder + "/kill-in";
   Files::Replace(folder + "/kill-out", "");
+  // The driver runs no frame while it waits for its next command, and the pipe stays open until
+  // the kill, so the game stands still where the last command left it.
+  std::filesystem::remove(commandPipe);
+  if (mkfifo(commandPipe.c_str(), 0600) != 0)
+    throw std::runtime_error("Cannot make " + commandPipe);
+  std::optional<std::ofstream>
+      pipe;  // closed only after the kill, which the game never sees coming
   const Process game(
-      program + " <'" + folder + "/kill-in' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'",
+      program + " <'" + commandPipe + "' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'",
       SIGKILL);
+  pipe.emplace(commandPipe) << input << std::flush;
   const auto answered = [&] {
     return std::ranges::count(Files::Read(folder + "/kill-out"), '\n') == std::ssize(commands);
   };

@@ -3,6 +3,7 @@
 #include "framework/player/level_progress.h"
 #include "level/game_scene.h"
 #include "level/streak/continuous_item_arranger.h"
+#include "level/won_level.h"
 #include "level/views/game_scene_view.h"
 #include "level/views/level_effects.h"
 #include "level/views/level_windows.h"
@@ -14,6 +15,7 @@ namespace {
 class Progress : public LevelProgress {
   int SelectedLevel() override { return LevelManager::Instance().GetNowSelectLevel(); }
   void SetWinStreak(int wins) override { ContinuousItemArranger::gSequenceCount = wins; }
+  void SaveUnsavedWin() override { WonLevel::SaveKept(); }
 };
 
 class Facts : public LevelFacts {

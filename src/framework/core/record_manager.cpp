@@ -16,6 +16,8 @@ constexpr std::string_view kFolder = "Record";
 std::set<std::string> damaged_files;
 // Groups whose last write failed: the cache holds the only copy of their newest values.
 std::set<std::string, std::less<>> unsaved_groups;
+// Groups whose writes a batch holds back, and those of them that changed meanwhile.
+std::set<std::string, std::less<>> held_groups, changed_held_groups;
 
 std::string FileOf(std::string_view group) {
   return PathTool::GetAbsolutePath(ResLoadLocation::Persistent,
@@ -84,6 +86,10 @@ RecordTable& RecordManager::GetData(Name RecordName) {
 
 void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   GetData(RecordName) = data;
+  if (held_groups.contains(RecordName)) {
+    changed_held_groups.emplace(RecordName);
+    return;
+  }
   const std::string path = FileOf(RecordName);
   try {
     if (damaged_files.contains(path) && Files::Exists(path)) {
@@ -95,6 +101,19 @@ void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   } catch (const std::exception& error) {
     unsaved_groups.emplace(RecordName);
     Log::Error("File Create Fail! \n{}", error.what());
+  }
+}
+
+RecordManager::Batch::Batch(std::initializer_list<Name> groups) {
+  for (const Name group : groups) {
+    if (held_groups.emplace(group).second) groups_.emplace_back(group);
+  }
+}
+
+RecordManager::Batch::~Batch() {
+  for (const std::string& group : groups_) held_groups.erase(group);
+  for (const std::string& group : groups_) {
+    if (changed_held_groups.erase(group)) SaveData(group, GetData(group));
   }
 }
 

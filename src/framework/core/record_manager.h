@@ -2,9 +2,11 @@
 // "Record". Reads come from memory; every save rewrites its group's file before it returns.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/record_table.h"
 
@@ -35,6 +37,20 @@ class RecordManager {
   // Valid until the next CleanCache().
   static RecordTable& GetData(Name RecordName);
   static void SaveData(Name RecordName, const RecordTable& data);
+
+  // Holds back the writes of the groups named while it lives, and then writes each of them that
+  // changed once, in the order named: a change that spans several records of a group reaches its
+  // file whole or not at all.
+  class Batch {
+   public:
+    explicit Batch(std::initializer_list<Name> groups);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    std::vector<std::string> groups_;
+  };
 
   static void CleanRecord(Name recordName);
   static void CleanAllRecord();

@@ -54,6 +54,7 @@ void Announce() { GlobalEvent::DispatchEvent(GameEventEnum::UIFlushChane); }
 }  // namespace
 
 void UserData::InitUserData() {
+  LevelProgress::hook->SaveUnsavedWin();
   SettleFirstWinGold();
   LoadNowPassLevelNumber();
 }
@@ -98,6 +99,10 @@ int UserData::PayFirstWinGold(int most) {
   RecordManager::SaveData(kGold.group, group);
   Announce();
   return paid;
+}
+
+int UserData::FirstWinGoldOwed(int level) const {
+  return kFirstWinOwedLevel.Get() == level ? std::max(kFirstWinOwed.Get(), 0) : 0;
 }
 
 void UserData::SettleFirstWinGold() {

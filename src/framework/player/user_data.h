@@ -33,6 +33,8 @@ class UserData : public Singleton<UserData> {
   void OweFirstWinGold(int level, int gold);
   // Up to `most` of the debt; returns what it paid.
   int PayFirstWinGold(int most);
+  // The first-win gold still owed for that level.
+  int FirstWinGoldOwed(int level) const;
   void SettleFirstWinGold();
 
   int GetUserGold() const;
