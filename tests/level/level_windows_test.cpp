@@ -251,6 +251,31 @@ TEST_F(LevelWindows, LeavingALevelWonBehindThePauseKeepsTheWinOnce) {
   }
 }
 
+// What the platform gives for a win, the level reward and on every third level the mystery box,
+// reaches the player who quits to the map from a level won behind the pause.
+TEST_F(LevelWindows, ALevelWonBehindThePauseStillOffersItsCash) {
+  StartAs(199, 0, {});
+  struct Case {
+    int level;
+    const char* offer;
+  };
+  for (const Case& each : {Case{202, "CommonRewardCanvas"}, {201, "mysteriousBoxUIWindow"}}) {
+    SCOPED_TRACE(each.level);
+    Play({.rows = kOneElf, .moves = 20, .target = 1, .number = each.level});
+    Launch("A", {1, 0});
+    Do("tap PauseButton");
+    ASSERT_TRUE(RunUntil([&] { return Level().iHarvestNum == Level().iTargetNum; }));
+    TapWhenReady("QuitButton");
+    TapWhenReady("SureButton");
+    // It shows on the map, and stays.
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScene"; }));
+    Do("wait 3");
+    EXPECT_TRUE(IsOpen(each.offer)) << drive::Json(Windows());
+    Do("level 100");
+    Do("wait 3");
+  }
+}
+
 TEST_F(LevelWindows, MovesGetDearerWithEachPurchaseOfAnAttempt) {
   StartAs(30, 600 + 900 + 1200 + 1500 + 1499);
   Play({.rows = kOneElf});

@@ -36,15 +36,12 @@ void ExitUIWindow::OnCloseBtn() {
 }
 
 // The target may be reached while the pause is open: the level is won then, though its bonus
-// shots, which save the win, are still to come. Leaving it saves the win first and keeps the
-// streak.
+// shots, which save the win, are still to come. Leaving it saves the win, once the way out is
+// taken so that what the win offers meets the player there, and keeps the streak.
 void ExitUIWindow::OnSureBtn() {
   const Ref<GameScene> level = GameScene::Instance;
-  if (level && level->GetGameWin()) {
-    Guarded([&] { level->SaveUserData(); });
-  } else {
-    ContinuousItemArranger::Forfeit();
-  }
+  const bool isWon = level && level->GetGameWin();
+  if (!isWon) ContinuousItemArranger::Forfeit();
   AndroidManager::Instance().UpLevelData(IsQuit() ? "pause_quit_quit" : "pause_retry_retry");
   AndroidManager::Instance().ShowInterstitialAd();
   if (IsQuit()) {
@@ -53,6 +50,7 @@ void ExitUIWindow::OnSureBtn() {
   } else {
     UIManager::OpenUIWindow<PlayWindow>();
   }
+  if (isWon) Guarded([&] { level->SaveUserData(); });
 }
 
 void ExitUIWindow::OnContinueBtn() { UIManager::CloseAllUI(); }
