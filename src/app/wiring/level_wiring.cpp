@@ -3,10 +3,10 @@
 #include "framework/player/level_progress.h"
 #include "level/game_scene.h"
 #include "level/streak/continuous_item_arranger.h"
-#include "level/won_level.h"
 #include "level/views/game_scene_view.h"
 #include "level/views/level_effects.h"
 #include "level/views/level_windows.h"
+#include "level/won_level.h"
 #include "platform/host/platform_hooks.h"
 
 namespace fp {
