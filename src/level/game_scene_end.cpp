@@ -112,9 +112,12 @@ void GameScene::SaveUserData() {
   if (level <= MapData::iMaxLevelID) SelectNextLevel();
 }
 
-// A won level left before its save, by a change of scene or a quit, is saved as it stands.
+// A won level left before its save, by a change of scene or a quit, is saved as it stands. Its
+// first-win gold, which no panel can offer any more, is paid.
 void GameScene::OnDestroy() {
-  if (isWinKept && !std::exchange(isWinSaved, true)) WonLevel::SaveKept();
+  if (!isWinKept) return;
+  if (!std::exchange(isWinSaved, true)) WonLevel::SaveKept();
+  UserData::Instance().SettleFirstWinGold();
 }
 
 void GameScene::OnApplicationQuit() { OnDestroy(); }

@@ -252,27 +252,38 @@ TEST_F(LevelWindows, LeavingALevelWonBehindThePauseKeepsTheWinOnce) {
 }
 
 // What the platform gives for a win, the level reward and on every third level the mystery box,
-// reaches the player who quits to the map from a level won behind the pause.
+// reaches the player of a level won behind the pause: on the map after a quit, over the start
+// window after a retry. The platform rewards each level once, so each case has a level of its own.
 TEST_F(LevelWindows, ALevelWonBehindThePauseStillOffersItsCash) {
   StartAs(199, 0, {});
+  int gold = 0;
   struct Case {
+    const char* button;
     int level;
     const char* offer;
   };
-  for (const Case& each : {Case{202, "CommonRewardCanvas"}, {201, "mysteriousBoxUIWindow"}}) {
-    SCOPED_TRACE(each.level);
+  for (const Case& each : {Case{"QuitButton", 202, "CommonRewardCanvas"},
+                           {"QuitButton", 201, "mysteriousBoxUIWindow"},
+                           {"RetryButton", 205, "CommonRewardCanvas"},
+                           {"RetryButton", 204, "mysteriousBoxUIWindow"}}) {
+    SCOPED_TRACE(each.button + std::to_string(each.level));
     Play({.rows = kOneElf, .moves = 20, .target = 1, .number = each.level});
     Launch("A", {1, 0});
     Do("tap PauseButton");
     ASSERT_TRUE(RunUntil([&] { return Level().iHarvestNum == Level().iTargetNum; }));
-    TapWhenReady("QuitButton");
+    TapWhenReady(each.button);
     TapWhenReady("SureButton");
-    // It shows on the map, and stays.
-    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScene"; }));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScene" || IsOpen("PlayWindow"); }));
     Do("wait 3");
     EXPECT_TRUE(IsOpen(each.offer)) << drive::Json(Windows());
+    // Its first-win gold is paid on the way out of the level.
+    gold += 30;
+    if (Scene() == "LevelScene") {
+      EXPECT_EQ(TextOf("GoldObj"), std::to_string(gold));
+    }
     Do("level 100");
     Do("wait 3");
+    EXPECT_EQ(User().GetUserGold(), gold);
   }
 }
 
