@@ -63,19 +63,21 @@ int WonLevel::Save() const {
   PlayerPrefsManager::SetData(Prefs::TOTALATACTHLEVELCOUNT, passedBefore);
 
   UserData& user = UserData::Instance();
-  const RecordManager::Batch batch({LevelDataKey::Group, Key::Group, WinDataKey::Group});
-  user.AddLoveCount(1);
   const std::string starKey = LevelDataKey::LevelStar(level);
   const int beforeStar = RecordManager::GetIntRecord(LevelDataKey::Group, starKey, 0);
-  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelScore(level), score);
-  if (star >= beforeStar) RecordManager::SaveRecord(LevelDataKey::Group, starKey, star);
-  if (level <= MapData::iMaxLevelID) {
-    if (passedBefore < level) {
-      user.SetPassLevel(passedBefore + 1);
-      ChestProgress::CountPass();
-    }
-    user.OpenProps(user.GetPassLevel());
+  const bool isFirstPass = level <= MapData::iMaxLevelID && passedBefore < level;
+  {
+    // Each of these says what the win makes of a record, and says it again the same if need be.
+    const RecordManager::OneWrite levelRecords;
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelScore(level), score);
+    if (star >= beforeStar) RecordManager::SaveRecord(LevelDataKey::Group, starKey, star);
+    if (isFirstPass) user.SetPassLevel(passedBefore + 1);
+    if (level <= MapData::iMaxLevelID) user.OpenProps(user.GetPassLevel());
   }
+  // These add up, and are written with the release of the kept level.
+  const RecordManager::OneWrite grants;
+  user.AddLoveCount(1);
+  if (isFirstPass) ChestProgress::CountPass();
   if (firstWin) user.OweFirstWinGold(level, kFirstWinGold);
   RecordManager::SaveRecord(Key::Group, Key::WonLevel, 0);
   return beforeStar;

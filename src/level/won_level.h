@@ -23,10 +23,10 @@ struct WonLevel {
   // Saves the results of a kept level, if there is one.
   static void SaveKept();
 
-  // Saves the results and lets the level go. The records of the level are written first, then
-  // the life that comes back, the chest's count and the first-win gold owed, in the write that
-  // lets it go: a save cut short is saved again from the start, and counts nothing twice.
-  // Returns the stars stored for the level before.
+  // Saves the results and lets the level go. The records of the level are written first, in one
+  // write; then the life that comes back, the chest's count and the first-win gold owed, in the
+  // write that lets the level go. A save cut short is saved again at the next start, and counts
+  // nothing twice. Returns the stars stored for the level before.
   int Save() const;
 };
 

@@ -1,12 +1,12 @@
 #include "journeys/journey.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -107,19 +107,23 @@ void Journey::KillAfter(const Strings& commands, const Strings& options) {
   std::string program = "'" + ProgramFolder() + "/flinderpop-drive'", input;
   for (const std::string& option : WithDefaults(options)) program += " '" + option + "'";
   for (const std::string& command : commands) input += command + "\n";
-  const std::string folder = TempFolder(), commandPipe = folder + "/kill-in";
+  const std::string folder = TempFolder(), pipe = folder + "/kill-in";
+  // The game reads its commands from a pipe that stays open until it is killed, so that once it
+  // has answered the last one it waits for the next without running another frame.
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   Files::Replace(folder + "/kill-out", "");
-  // The driver runs no frame while it waits for its next command, and the pipe stays open until
-  // the kill, so the game stands still where the last command left it.
-  std::filesystem::remove(commandPipe);
-  if (mkfifo(commandPipe.c_str(), 0600) != 0)
-    throw std::runtime_error("Cannot make " + commandPipe);
-  std::optional<std::ofstream>
-      pipe;  // closed only after the kill, which the game never sees coming
+  struct Writer {
+    ~Writer() {
+      if (fd >= 0) close(fd);
+    }
+    int fd = -1;
+  } writer;
   const Process game(
-      program + " <'" + commandPipe + "' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'",
-      SIGKILL);
-  pipe.emplace(commandPipe) << input << std::flush;
+      program + " <'" + pipe + "' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'", SIGKILL);
+  writer.fd = open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(writer.fd, 0);
+  ASSERT_EQ(write(writer.fd, input.data(), input.size()), std::ssize(input));
   const auto answered = [&] {
     return std::ranges::count(Files::Read(folder + "/kill-out"), '\n') == std::ssize(commands);
   };

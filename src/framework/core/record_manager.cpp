@@ -1,6 +1,7 @@
 #include "framework/core/record_manager.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -16,8 +17,6 @@ constexpr std::string_view kFolder = "Record";
 std::set<std::string> damaged_files;
 // Groups whose last write failed: the cache holds the only copy of their newest values.
 std::set<std::string, std::less<>> unsaved_groups;
-// Groups whose writes a batch holds back, and those of them that changed meanwhile.
-std::set<std::string, std::less<>> held_groups, changed_held_groups;
 
 std::string FileOf(std::string_view group) {
   return PathTool::GetAbsolutePath(ResLoadLocation::Persistent,
@@ -86,8 +85,8 @@ RecordTable& RecordManager::GetData(Name RecordName) {
 
 void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   GetData(RecordName) = data;
-  if (held_groups.contains(RecordName)) {
-    changed_held_groups.emplace(RecordName);
+  if (s_holds > 0) {
+    s_heldGroups.emplace(RecordName);
     return;
   }
   const std::string path = FileOf(RecordName);
@@ -104,17 +103,9 @@ void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   }
 }
 
-RecordManager::Batch::Batch(std::initializer_list<Name> groups) {
-  for (const Name group : groups) {
-    if (held_groups.emplace(group).second) groups_.emplace_back(group);
-  }
-}
-
-RecordManager::Batch::~Batch() {
-  for (const std::string& group : groups_) held_groups.erase(group);
-  for (const std::string& group : groups_) {
-    if (changed_held_groups.erase(group)) SaveData(group, GetData(group));
-  }
+RecordManager::OneWrite::~OneWrite() {
+  if (--s_holds > 0) return;
+  for (const std::string& group : std::exchange(s_heldGroups, {})) SaveData(group, GetData(group));
 }
 
 void RecordManager::CleanRecord(Name recordName) { SaveData(recordName, {}); }

@@ -2,11 +2,10 @@
 // "Record". Reads come from memory; every save rewrites its group's file before it returns.
 #pragma once
 
-#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "framework/core/record_table.h"
 
@@ -38,18 +37,14 @@ class RecordManager {
   static RecordTable& GetData(Name RecordName);
   static void SaveData(Name RecordName, const RecordTable& data);
 
-  // Holds back the writes of the groups named while it lives, and then writes each of them that
-  // changed once, in the order named: a change that spans several records of a group reaches its
-  // file whole or not at all.
-  class Batch {
+  // While one of these lives, saves change memory only; when the last one ends, each group that
+  // they changed is written once. A kill then finds all of the changes to a group or none of them.
+  class OneWrite {
    public:
-    explicit Batch(std::initializer_list<Name> groups);
-    ~Batch();
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-
-   private:
-    std::vector<std::string> groups_;
+    OneWrite() { ++s_holds; }
+    ~OneWrite();
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
   };
 
   static void CleanRecord(Name recordName);
@@ -59,6 +54,8 @@ class RecordManager {
 
  private:
   static inline std::map<std::string, RecordTable, std::less<>> s_RecordCache;
+  static inline int s_holds = 0;
+  static inline std::set<std::string, std::less<>> s_heldGroups;
 };
 
 }  // namespace fp

@@ -29,6 +29,9 @@ struct UserDataKey {
   FP_RECORD_KEY(WonLevelPassedBefore);
   FP_RECORD_KEY(WonLevelWinsBefore);
   FP_RECORD_KEY(WonLevelFirstWin);
+  // Rewards granted but not yet credited, each with its number, and the number of the next one.
+  FP_RECORD_KEY(OwedRewards);
+  FP_RECORD_KEY(OwedRewardNext);
 
   // The first launch and the player's whereabouts.
   FP_RECORD_KEY(FirstInGame);
@@ -54,6 +57,8 @@ struct UserDataKey {
   FP_RECORD_KEY(ChestGrade);
   FP_RECORD_KEY(ChestRevealed);
   FP_RECORD_KEY(JinZhuMan);
+  // A bought piggy bank whose gold has not been handed over yet.
+  FP_RECORD_KEY(JinZhuBought);
 };
 
 struct LevelDataKey {
@@ -65,6 +70,8 @@ struct LevelDataKey {
   FP_RECORD_KEY(iFirstLoginGameLoadCloud);
   static std::string SkillOpen(int prop) { return "SkillOpen_" + std::to_string(prop); }
   static std::string SkillOpenNum(int prop) { return "SkillOpenNum_" + std::to_string(prop); }
+  // The numbers of owed rewards whose props have been credited here, beside the props themselves.
+  FP_RECORD_KEY(OwedRewardsPaid);
 
   // Kept by MapData, and written by the end of a level.
   FP_RECORD_KEY(iNowMapID);
