@@ -81,5 +81,36 @@ TEST_F(KeptWin, AKillAfterTheWinningShotKeepsTheWinAndItsGold) {
   }
 }
 
+// A save cut short, before its first write or between its two, is finished at the next start and
+// counts nothing twice.
+TEST_F(KeptWin, ASaveCutShortIsFinishedOnceAtTheNextStart) {
+  for (const bool levelWritten : {false, true}) {
+    SCOPED_TRACE(levelWritten ? "the level's records written" : "nothing written");
+    const int level = kFirstLevel + levelWritten;
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveCount, 4);  // one spent on it
+    const Found before = Stored(level);
+    RecordTable& kept = RecordManager::GetData(UserDataKey::Group);
+    kept.SetRecord(UserDataKey::WonLevelScore, 1500);
+    kept.SetRecord(UserDataKey::WonLevelStar, 1);
+    kept.SetRecord(UserDataKey::WonLevelPassedBefore, before.passed);
+    kept.SetRecord(UserDataKey::WonLevelFirstWin, true);
+    kept.SetRecord(UserDataKey::WonLevel, level);
+    RecordManager::SaveData(UserDataKey::Group, kept);
+    if (levelWritten) {
+      RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(level), 1);
+      RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, level);
+    }
+    DriveApart({"wait 3"}, Later());
+    const Found expected{.passed = level,
+                         .lives = 5,
+                         .gold = before.gold + kFirstWinGold,
+                         .chests = before.chests + 1,
+                         .stars = true,
+                         .winMarked = true};
+    EXPECT_EQ(Stored(level), expected);
+    EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::LevelScore(level)), 1500);
+  }
+}
+
 }  // namespace
 }  // namespace fp
