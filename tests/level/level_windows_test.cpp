@@ -1,4 +1,6 @@
 // The ways into a level and out of it, short of winning.
+#include <fmt/core.h>
+
 #include "drive/sight.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/audio/volume_keys.h"
@@ -6,6 +8,7 @@
 #include "framework/player/record_keys.h"
 #include "level/around_level.h"
 #include "level/streak/continuous_item_arranger.h"
+#include "level/windows/play_window.h"
 #include "platform/host/player_prefs_manager.h"
 
 namespace fp {
@@ -275,7 +278,11 @@ TEST_F(LevelWindows, ALevelWonBehindThePauseStillOffersItsCash) {
     TapWhenReady("SureButton");
     ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScene" || IsOpen("PlayWindow"); }));
     Do("wait 3");
-    EXPECT_TRUE(IsOpen(each.offer)) << drive::Json(Windows());
+    EXPECT_EQ(Windows().back(), each.offer) << "on top";
+    if (Scene() != "LevelScene") {
+      EXPECT_EQ(PlayWindow::Instance->LevelNumberText->text,
+                fmt::format("Level {}", each.level + 1));
+    }
     // Its first-win gold is paid on the way out of the level.
     gold += 30;
     if (Scene() == "LevelScene") {

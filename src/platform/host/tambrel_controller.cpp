@@ -36,8 +36,9 @@ Routine ShowOnceSceneChanged(std::function<void()> show) {
 // A win may be saved as the player leaves its level, whose scene would take what the win offers
 // along with it: that waits for the scene that the player goes to.
 void ShowWhereThePlayerIs(std::function<void()> show) {
-  if (!IsChangingScene()) return show();
-  TambrelApp::TambrelSystem::instance->StartRoutine(ShowOnceSceneChanged(std::move(show)));
+  const Ref<TambrelApp::TambrelSystem> system = TambrelApp::TambrelSystem::instance;
+  if (!system || !IsChangingScene()) return show();
+  system->StartRoutine(ShowOnceSceneChanged(std::move(show)));
 }
 
 void ShowLevelReward(const ApiAnswer& answer) {
