@@ -141,8 +141,9 @@ TEST_F(PlayerTest, PropsAreGivenOnceAndBoostersAreFreeInTheirLesson) {
   user_.OpenProps(16);
   EXPECT_THAT(Props(), ElementsAre(3, 3, 3, 0, 0, 0));
   SelectLevel(13);
-  user_.DelProps(0);
-  user_.DelProps(1);
+  EXPECT_TRUE(user_.DelProps(0));
+  EXPECT_TRUE(user_.DelProps(1));
+  EXPECT_FALSE(user_.DelProps(4)) << "none is left to take";
 
   user_.SetPassLevel(19);
   user_.InitUserData();

@@ -22,6 +22,13 @@ struct UserDataKey {
   // The first-win gold still owed, and the level that it is for.
   FP_RECORD_KEY(FirstWinGoldOwed);
   FP_RECORD_KEY(FirstWinGoldLevel);
+  // A level won whose results are not yet saved (0 for none), with what they are made of.
+  FP_RECORD_KEY(WonLevel);
+  FP_RECORD_KEY(WonLevelScore);
+  FP_RECORD_KEY(WonLevelStar);
+  FP_RECORD_KEY(WonLevelPassedBefore);
+  FP_RECORD_KEY(WonLevelWinsBefore);
+  FP_RECORD_KEY(WonLevelFirstWin);
   // Rewards granted but not yet credited, each with its number, and the number of the next one.
   FP_RECORD_KEY(OwedRewards);
   FP_RECORD_KEY(OwedRewardNext);

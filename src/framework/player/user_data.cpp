@@ -55,6 +55,7 @@ void Announce() { GlobalEvent::DispatchEvent(GameEventEnum::UIFlushChane); }
 }  // namespace
 
 void UserData::InitUserData() {
+  LevelProgress::hook->SaveUnsavedWin();
   SettleFirstWinGold();
   SettlePiggyBank();
   LoadNowPassLevelNumber();
@@ -100,6 +101,10 @@ int UserData::PayFirstWinGold(int most) {
   RecordManager::SaveData(kGold.group, group);
   Announce();
   return paid;
+}
+
+int UserData::FirstWinGoldOwed(int level) const {
+  return kFirstWinOwedLevel.Get() == level ? std::max(kFirstWinOwed.Get(), 0) : 0;
 }
 
 void UserData::SettleFirstWinGold() {
@@ -198,10 +203,16 @@ void UserData::AddProps(int index, int Num) {
   Announce();
 }
 
-void UserData::DelProps(int index) {
+bool UserData::DelProps(int index) {
   const bool is_being_taught = index >= 0 && index < kBoosterCount &&
                                LevelProgress::hook->SelectedLevel() == kPropUnlockLevels[index] + 1;
-  if (!is_being_taught) AddProps(index, -1);
+  if (is_being_taught) return true;
+  if (GetProps(index) <= 0) {
+    Log::Warning("No unit of prop {} is left to take", index);
+    return false;
+  }
+  AddProps(index, -1);
+  return true;
 }
 
 int UserData::GetJinZhuGold() {

@@ -33,6 +33,8 @@ class UserData : public Singleton<UserData> {
   void OweFirstWinGold(int level, int gold);
   // Up to `most` of the debt; returns what it paid.
   int PayFirstWinGold(int most);
+  // The first-win gold still owed for that level.
+  int FirstWinGoldOwed(int level) const;
   void SettleFirstWinGold();
 
   int GetUserGold() const;
@@ -61,8 +63,9 @@ class UserData : public Singleton<UserData> {
   bool IsPropOpen(int index) const;
   int GetProps(int index) const;
   void AddProps(int index, int Num);
-  // A booster is free on the level that teaches it.
-  void DelProps(int index);
+  // Takes a unit, unless there is none. A booster is free on the level that teaches it. False
+  // when nothing could be taken.
+  bool DelProps(int index);
 
   int GetJinZhuGold();
   void AddJinZhuGold(int Goldnum);

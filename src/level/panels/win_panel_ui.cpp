@@ -24,7 +24,6 @@
 namespace fp {
 namespace {
 
-constexpr int kFirstWinGold = 30;
 constexpr char kVideoZone[] = "WinFreeVideo";
 constexpr float kStarInterval = 0.4f, kCoinInterval = 0.2f;
 
@@ -113,11 +112,12 @@ void WinPanelUI::JinZuEnd(bool playFX) {
 void WinPanelUI::OfferGold() {
   UserData& user = UserData::Instance();
   const int level = LevelManager::Instance().iNowLevel;
-  const bool isFirstWin = !user.GetWinByLevel(level);
-  if (isFirstWin) user.OweFirstWinGold(level, kFirstWinGold);
+  // The save of the win has owed it already.
+  const int gold = user.FirstWinGoldOwed(level);
+  const bool isFirstWin = gold > 0;
 
   JinzuSkeleton->SetActive(false);
-  GoldNumText->text = std::to_string(isFirstWin ? kFirstWinGold : 0);
+  GoldNumText->text = std::to_string(gold);
   GoldIcon->SetActive(isFirstWin);
   FreeVideo->SetActive(isFirstWin);
   FreeVideo->Get<Button>()->interactable = true;
