@@ -201,6 +201,8 @@ TEST_F(PlayerTest, TimesAndCountdownsAsTexts) {
   EXPECT_EQ(Util::GetNowTime_FF(), 708'500);
   Clock::Shift(1);
   EXPECT_EQ(Util::GetNowTime(), 1'741'183'630);
+  Clock::SetVirtual(2'200'000'000);  // past the 32-bit seconds of 2038
+  EXPECT_EQ(Util::GetTimeStamp(), "2200000000");
 
   EXPECT_EQ(Util::CountdownText(400), "06:40");
   EXPECT_EQ(Util::CountdownText(3600), "60:00");

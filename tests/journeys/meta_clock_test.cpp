@@ -87,6 +87,26 @@ TEST_F(MapClock, TheWheelRestsFiveMinutes) {
   EXPECT_TRUE(CanTap("WatchVideo"));
 }
 
+TEST_F(MapClock, TheWheelAndTheLivesKeepTimePast2038) {
+  constexpr int64_t kLater = 2'200'000'000;
+  Store(UserDataKey::LoveCount, 3);
+  Store(UserDataKey::FullLoveTime, SingleField(FieldType::Int, std::to_string(kLater + 3599), ""));
+  StartOnMap(0, {"--now", std::to_string(kLater)});
+  EXPECT_EQ(TextOf("LoveText"), "3");
+  EXPECT_THAT(TextOf("LoveTime"), StartsWith("29:5"));
+  Tap("LotterButton");
+  Tap("WatchVideo");
+  Do("wait 9 0.05");
+  WaitForRewards();
+  EXPECT_THAT(TextOf("TimeText"), StartsWith("04:5"));
+  Tap("CloseButton");
+  EXPECT_THAT(TextOf("LotterTime"), StartsWith("04:5"));
+  RecordManager::CleanCache();
+  EXPECT_NEAR(std::stoll(RecordManager::GetStringRecord(UserDataKey::Group,
+                                                        UserDataKey::LotterLastTime, "0")),
+              kLater + 7, 3);
+}
+
 TEST_F(MapClock, APayingPlayerHasThreeSpinsADay) {
   Store(UserDataKey::UserIsPay, 1);
   Store(UserDataKey::LotterCount + Util::GetNowTime_Day(), 3);

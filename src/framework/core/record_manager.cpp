@@ -43,6 +43,10 @@ int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue) {
   return GetData(RecordName).GetRecord(key, defaultValue);
 }
 
+int64_t RecordManager::GetInt64Record(Name RecordName, Name key, int64_t defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
 std::string RecordManager::GetStringRecord(Name RecordName, Name key,
                                            std::string_view defaultValue) {
   return GetData(RecordName).GetRecord(key, defaultValue);

@@ -92,14 +92,14 @@ bool LoveItem::FollowDay() {
 void LoveItem::LoadVideoCounters() {
   HalfHourFreeLivesVideoCount = RecordManager::GetIntRecord(
       UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoCount + iDays, 0);
-  HalfHourFreeLivesVideoTick = RecordManager::GetIntRecord(
-      UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoTick + iDays, 0);
+  HalfHourFreeLivesVideoTick = RecordManager::GetInt64Record(
+      UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoTick + iDays, int64_t{0});
 }
 
 void LoveItem::UpdateItem1() {
   FollowDay();
   const bool usedUp = HalfHourFreeLivesVideoCount >= kVideosADay;
-  const int wait = HalfHourFreeLivesVideoTick + kSecondsBetweenVideos - Util::GetNowTime();
+  const int64_t wait = HalfHourFreeLivesVideoTick + kSecondsBetweenVideos - Util::GetNowTime();
   const bool available = HalfHourFreeLivesVideoCount == 0 || (!usedUp && wait <= 0);
   goFreeVideoIcon->SetActive(available);
   ButtonTimerText->gameObject().SetActive(!available);

@@ -84,7 +84,7 @@ void LotterUIWindow::InitLanguage() {
 
 void LotterUIWindow::SetLotterTime() {
   if (isTimeOver) return;
-  const int left = wheel::CooldownLeft(_iNowZhuanGetTime);
+  const int64_t left = wheel::CooldownLeft(_iNowZhuanGetTime);
   isTimeOver = left <= 0;
   SetUsable(WatchVideo, isTimeOver, WatchSprite, WatchSpriteHui);
   WatchImage->SetActive(isTimeOver);

@@ -47,7 +47,7 @@ class LotterUIWindow : public UIWindowBase, public VideoRewardTarget {
   bool IsWatchClick = false;  // a spin is running
   int iOverResult = -1;       // the prize number, from 1
   int iOverResultiRewardID = 1, iOverResultiRewardCount = 1;
-  int _iNowZhuanGetTime = 0;  // of the last spin
+  int64_t _iNowZhuanGetTime = 0;  // of the last spin
 };
 
 }  // namespace fp

@@ -67,13 +67,13 @@ std::vector<int> DrawnSlots(const std::string& key, std::string& record) {
 
 }  // namespace
 
-int LastSpinTime() {
-  return RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LotterLastTime, 0);
+int64_t LastSpinTime() {
+  return RecordManager::GetInt64Record(UserDataKey::Group, UserDataKey::LotterLastTime, 0);
 }
 
-int CooldownLeft(int spunAt) { return kCooldownSeconds - (Util::GetNowTime() - spunAt); }
+int64_t CooldownLeft(int64_t spunAt) { return kCooldownSeconds - (Util::GetNowTime() - spunAt); }
 
-std::string CooldownText(int secondsLeft) { return Util::CountdownText(secondsLeft % 3600); }
+std::string CooldownText(int64_t secondsLeft) { return Util::CountdownText(secondsLeft % 3600); }
 
 int RandomQuanzhong(const std::string& day) {
   const std::string key = UserDataKey::ZhuanpanOldData + day;

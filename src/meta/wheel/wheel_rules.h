@@ -10,11 +10,11 @@ namespace fp::wheel {
 inline constexpr int kSlots = 10;
 inline constexpr int kDrawAgain = -1;
 
-int LastSpinTime();
+int64_t LastSpinTime();
 // Of the rest that follows a spin at that time; 0 or less when it is over.
-int CooldownLeft(int spunAt);
+int64_t CooldownLeft(int64_t spunAt);
 // Its minutes and seconds. Only a clock that was set back leaves hours, which are not shown.
-std::string CooldownText(int secondsLeft);
+std::string CooldownText(int64_t secondsLeft);
 
 // A slot by the table's weights. It is noted for `day`, and no slot comes twice in a run of eight
 // draws: in its place comes kDrawAgain.

@@ -24,12 +24,10 @@ constexpr int kDaySeconds = Timing::allTime / withdraw::kDays;
 void Timing::Awake() {
   Instance = this;
   TimingTxt = Get<Text>();
-  firstRecordTime = PlayerPrefsManager::GetData(Key::FIRSTLOGINTIME);
+  firstRecordTime = PlayerPrefsManager::GetData(Key::FIRSTLOGINTIME, int64_t{0});
 }
 
-int64_t Timing::SecondsLeft() const {
-  return int64_t{firstRecordTime} + allTime - Util::GetNowTime();
-}
+int64_t Timing::SecondsLeft() const { return firstRecordTime + allTime - Util::GetNowTime(); }
 
 int Timing::GetCurrentDayIndex() const {
   const int today = kLastDay - SecondsLeft() / kDaySeconds;
