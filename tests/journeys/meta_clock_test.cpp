@@ -5,6 +5,8 @@
 namespace fp {
 namespace {
 
+using ::testing::AnyOf;
+using ::testing::Eq;
 using ::testing::StartsWith;
 
 constexpr int kNoonToMidnight = 12 * 3600;
@@ -79,12 +81,39 @@ TEST_F(MapClock, TheWheelRestsFiveMinutes) {
   StartLater(200);
   Tap("LotterButton");
   EXPECT_THAT(TextOf("TimeText"), StartsWith("01:4"));
-  Shift(-kDay);
-  EXPECT_FALSE(CanTap("WatchVideo"));
-  Shift(kDay + 95);
+  Shift(95);
   EXPECT_FALSE(CanTap("WatchVideo"));
   Shift(10);
   EXPECT_TRUE(CanTap("WatchVideo"));
+}
+
+// A clock set back a day, with four lives held and the wheel resting after a spin.
+TEST_F(MapClock, AClockSetBackTakesNoLivesAndLengthensNoRest) {
+  Store(UserDataKey::LoveCount, 4);
+  Store(UserDataKey::FullLoveTime, kStart + 1000);
+  StartOnMap();
+  EXPECT_EQ(TextOf("LoveText"), "4");
+  Shift(-kDay);
+  EXPECT_EQ(TextOf("LoveText"), "4");
+  EXPECT_THAT(TextOf("LoveTime"), StartsWith("29:5"));
+
+  Tap("LotterButton");
+  Tap("WatchVideo");
+  Do("wait 9 0.05");
+  WaitForRewards();
+  EXPECT_EQ(TextOf("LoveText"), "6") << "the day's first spin wins two lives";
+  Tap("CloseButton");
+
+  Shift(-kDay);
+  EXPECT_THAT(TextOf("LotterTime"), StartsWith("04:5"));
+  Tap("LotterButton");
+  EXPECT_THAT(TextOf("TimeText"), StartsWith("04:5"));
+  EXPECT_FALSE(CanTap("WatchVideo"));
+  Shift(300);
+  EXPECT_TRUE(CanTap("WatchVideo"));
+  Tap("CloseButton");
+  EXPECT_TRUE(Sees("LotterButton"));
+  EXPECT_FALSE(Sees("LotterTime"));
 }
 
 TEST_F(MapClock, TheWheelAndTheLivesKeepTimePast2038) {
@@ -147,8 +176,9 @@ TEST_F(MapClock, TheLivesShopFollowsTheRefillAndSellsNoneWhenFull) {
   Tap("LoveAdd");
   EXPECT_EQ(TextOf("LoveCountText"), "2");
   Shift(-kDay);
-  EXPECT_EQ(TextOf("LoveCountText"), "0");
-  Shift(kDay + 3600);
+  EXPECT_EQ(TextOf("LoveCountText"), "2");
+  EXPECT_THAT(TextOf("TimeText"), AnyOf(StartsWith("29:5"), Eq("30:00")));
+  Shift(3600);
   EXPECT_EQ(TextOf("LoveCountText"), "4");
   EXPECT_TRUE(CanTap("LoveObj0/BuyLoveBtn"));
   Shift(1800);

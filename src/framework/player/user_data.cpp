@@ -164,7 +164,14 @@ std::optional<int> UserData::RefillLives() {
     if (kLives.Get() >= iLoveMaxAll) kLivesFullAt.Set(0);
     return std::nullopt;
   }
-  const int until_full = Saturate(kLivesFullAt.Get() - Util::GetNowTime());
+  int until_full = Saturate(kLivesFullAt.Get() - Util::GetNowTime());
+  // More time than the missing lives take means a clock set back. The lives held stay, and the
+  // next one comes within one refill.
+  const int longest = (iLoveMaxAll - std::max(kLives.Get(), 0)) * ResLoveTime;
+  if (until_full > longest) {
+    until_full = longest;
+    kLivesFullAt.Set(Util::GetNowTime() + longest);
+  }
   if (until_full < 0) {
     kLives.Set(iLoveMaxAll);
     kLivesFullAt.Set(0);

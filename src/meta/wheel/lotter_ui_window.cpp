@@ -84,6 +84,7 @@ void LotterUIWindow::InitLanguage() {
 
 void LotterUIWindow::SetLotterTime() {
   if (isTimeOver) return;
+  if (Util::GetNowTime() < _iNowZhuanGetTime) _iNowZhuanGetTime = wheel::LastSpinTime();
   const int64_t left = wheel::CooldownLeft(_iNowZhuanGetTime);
   isTimeOver = left <= 0;
   SetUsable(WatchVideo, isTimeOver, WatchSprite, WatchSpriteHui);

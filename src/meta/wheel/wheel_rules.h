@@ -10,8 +10,10 @@ namespace fp::wheel {
 inline constexpr int kSlots = 10;
 inline constexpr int kDrawAgain = -1;
 
+// A spin that the clock puts in the future moves to now.
 int64_t LastSpinTime();
-// Of the rest that follows a spin at that time; 0 or less when it is over.
+// Of the rest that follows a spin at that time; 0 or less when it is over, and at most the whole
+// rest when the clock reads earlier.
 int64_t CooldownLeft(int64_t spunAt);
 // Its minutes and seconds. Only a clock that was set back leaves hours, which are not shown.
 std::string CooldownText(int64_t secondsLeft);

@@ -27,7 +27,10 @@ void Timing::Awake() {
   firstRecordTime = PlayerPrefsManager::GetData(Key::FIRSTLOGINTIME, int64_t{0});
 }
 
-int64_t Timing::SecondsLeft() const { return firstRecordTime + allTime - Util::GetNowTime(); }
+// A clock before the first launch reads as no time passed.
+int64_t Timing::SecondsLeft() const {
+  return allTime - std::max<int64_t>(Util::GetNowTime() - firstRecordTime, 0);
+}
 
 int Timing::GetCurrentDayIndex() const {
   const int today = kLastDay - SecondsLeft() / kDaySeconds;
