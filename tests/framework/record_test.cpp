@@ -17,8 +17,10 @@
 namespace fp {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
 
 // While it lives, a write that passes `bytes` fails, or kills the process if `fatal`.
@@ -82,6 +84,26 @@ TEST_F(RecordTest, EveryTypeSurvivesARestartUntilAllIsWiped) {
 
   RecordManager::CleanAllRecord();
   EXPECT_EQ(RecordManager::GetIntRecord("G", "int", 0), 0);
+}
+
+TEST_F(RecordTest, ValuesWrittenTogetherReachTheFileInOneWrite) {
+  RecordManager::SaveRecord("UserData", "Gold", 111);
+  {
+    const RecordManager::WriteTogether together("UserData");
+    RecordManager::SaveRecord("UserData", "Gold", 222);
+    {
+      const RecordManager::WriteTogether inner("UserData");
+      RecordManager::SaveRecord("UserData", "Lives", 3);
+    }
+    RecordManager::SaveRecord("Other", "Stars", 4);
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Lives", 0), 3);
+    EXPECT_THAT(Files::Read(file_),
+                AllOf(HasSubstr("111"), Not(HasSubstr("222")), Not(HasSubstr("Lives"))));
+    EXPECT_TRUE(Files::Exists(Device::persistentDataPath + "/Record/Other.json"));
+  }
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 222);
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Lives", 0), 3);
 }
 
 TEST_F(RecordTest, AKillInMidWriteLeavesTheOldValues) {

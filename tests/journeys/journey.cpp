@@ -1,6 +1,10 @@
 #include "journeys/journey.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
 
 #include <algorithm>
 #include <filesystem>
@@ -104,12 +108,21 @@ void Journey::KillAfter(const Strings& commands, const Strings& options) {
   std::string program = "'" + ProgramFolder() + "/flinderpop-drive'", input;
   for (const std::string& option : WithDefaults(options)) program += " '" + option + "'";
   for (const std::string& command : commands) input += command + "\n";
-  const std::string folder = TempFolder();
-  Files::Replace(folder + "/kill-in", input + "wait 100000\n");
+  const std::string folder = TempFolder(), pipe = folder + "/kill-in";
+  // The commands come through a pipe that stays open, so that the game waits for the next one
+  // without running on, and the kill finds it where the last one left it.
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << pipe;
   Files::Replace(folder + "/kill-out", "");
+  // Open for reading too, which does not wait for the game; declared before the game, so that it
+  // closes only after the kill.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> commands_in(std::fopen(pipe.c_str(), "r+"),
+                                                                    &std::fclose);
+  ASSERT_TRUE(commands_in) << pipe;
+  std::fputs(input.c_str(), commands_in.get());
+  std::fflush(commands_in.get());
   const Process game(
-      program + " <'" + folder + "/kill-in' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'",
-      SIGKILL);
+      program + " <'" + pipe + "' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'", SIGKILL);
   const auto answered = [&] {
     return std::ranges::count(Files::Read(folder + "/kill-out"), '\n') == std::ssize(commands);
   };

@@ -1,4 +1,5 @@
 // What the map's windows make of restarts, midnight and a clock that is set back.
+#include "engine/system/time.h"
 #include "framework/player/record_keys.h"
 #include "journeys/meta_journey.h"
 
@@ -146,6 +147,25 @@ TEST_F(MapClock, APayingPlayerHasThreeSpinsADay) {
   EXPECT_FALSE(Sees("WatchVideo"));
   Tap("CloseButton");
   Shift(kNoonToMidnight);
+  Tap("LotterButton");
+  EXPECT_TRUE(CanTap("WatchVideo"));
+}
+
+TEST_F(MapClock, ASpinAfterMidnightCountsForTheNewDay) {
+  const auto dayAt = [](int seconds) { return Clock::FormatLocal("%Y%m%d", kStart + seconds); };
+  const std::string before = dayAt(0), after = dayAt(kDay);
+  Store(UserDataKey::UserIsPay, 1);
+  Store(UserDataKey::LotterCount + before, 2);
+  StartLater(kNoonToMidnight - 20);
+  Tap("LotterButton");
+  Shift(30);
+  Tap("WatchVideo");
+  Do("wait 9 0.05");
+  WaitForRewards();
+  EXPECT_EQ(Stored(UserDataKey::LotterCount + before), 2);
+  EXPECT_EQ(Stored(UserDataKey::LotterCount + after), 1);
+  Tap("CloseButton");
+  Shift(300);
   Tap("LotterButton");
   EXPECT_TRUE(CanTap("WatchVideo"));
 }

@@ -16,6 +16,9 @@ constexpr std::string_view kFolder = "Record";
 std::set<std::string> damaged_files;
 // Groups whose last write failed: the cache holds the only copy of their newest values.
 std::set<std::string, std::less<>> unsaved_groups;
+// Groups whose writes are held, with the number of holds on each; and those saved meanwhile.
+std::map<std::string, int, std::less<>> held_groups;
+std::set<std::string, std::less<>> held_saves;
 
 std::string FileOf(std::string_view group) {
   return PathTool::GetAbsolutePath(ResLoadLocation::Persistent,
@@ -88,6 +91,10 @@ RecordTable& RecordManager::GetData(Name RecordName) {
 
 void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   GetData(RecordName) = data;
+  if (held_groups.contains(RecordName)) {
+    held_saves.emplace(RecordName);
+    return;
+  }
   const std::string path = FileOf(RecordName);
   try {
     if (damaged_files.contains(path) && Files::Exists(path)) {
@@ -102,6 +109,16 @@ void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   }
 }
 
+RecordManager::WriteTogether::WriteTogether(Name RecordName) : group_(RecordName) {
+  ++held_groups[group_];
+}
+
+RecordManager::WriteTogether::~WriteTogether() {
+  if (--held_groups[group_] > 0) return;
+  held_groups.erase(group_);
+  if (held_saves.erase(group_) > 0) SaveData(group_, GetData(group_));
+}
+
 void RecordManager::CleanRecord(Name recordName) { SaveData(recordName, {}); }
 
 void RecordManager::CleanAllRecord() {
@@ -111,8 +128,9 @@ void RecordManager::CleanAllRecord() {
 }
 
 void RecordManager::CleanCache() {
-  std::erase_if(s_RecordCache,
-                [](const auto& group) { return !unsaved_groups.contains(group.first); });
+  std::erase_if(s_RecordCache, [](const auto& group) {
+    return !unsaved_groups.contains(group.first) && !held_groups.contains(group.first);
+  });
 }
 
 }  // namespace fp

@@ -38,6 +38,19 @@ class RecordManager {
   static RecordTable& GetData(Name RecordName);
   static void SaveData(Name RecordName, const RecordTable& data);
 
+  // While one lives, saves to its group change only the cache, and the group's file is written
+  // once when the last one ends: values that belong together reach the disk together or not at all.
+  class WriteTogether {
+   public:
+    explicit WriteTogether(Name RecordName);
+    ~WriteTogether();
+    WriteTogether(const WriteTogether&) = delete;
+    WriteTogether& operator=(const WriteTogether&) = delete;
+
+   private:
+    std::string group_;
+  };
+
   static void CleanRecord(Name recordName);
   static void CleanAllRecord();
   // The next use of a group reads its file again, as after a restart.

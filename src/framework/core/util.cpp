@@ -8,6 +8,11 @@
 #include "framework/core/strings.h"
 
 namespace fp {
+namespace {
+
+constexpr int64_t kSecondsAnHour = 3600;
+
+}  // namespace
 
 int64_t Util::GetNowTime() { return std::llrint(Clock::Now()); }
 
@@ -28,7 +33,9 @@ int Util::GetNowTime_FF() {
 std::string Util::CountdownText(int64_t seconds, Countdown largest) {
   seconds = std::max<int64_t>(seconds, 0);
   const int64_t minutes = seconds / 60;
-  if (largest == Countdown::Minutes) return fmt::format("{:02}:{:02}", minutes, seconds % 60);
+  if (largest == Countdown::Minutes && seconds <= kSecondsAnHour) {
+    return fmt::format("{:02}:{:02}", minutes, seconds % 60);
+  }
   return fmt::format("{:02}:{:02}:{:02}", minutes / 60, minutes % 60, seconds % 60);
 }
 

@@ -21,7 +21,8 @@ class Util {
   static std::string GetNowTime2();       // yyyyMMddHHmm
   static int GetNowTime_FF();             // mmssfff
 
-  // "06:40", or "00:06:40" with hours. The first field has no upper limit; below 0 shows as 0.
+  // "06:40", or "00:06:40" with hours, which a wait of more than an hour always shows. The first
+  // field has no upper limit; below 0 shows as 0.
   enum class Countdown { Minutes, Hours };
   static std::string CountdownText(int64_t seconds, Countdown largest = Countdown::Minutes);
 

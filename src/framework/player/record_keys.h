@@ -41,6 +41,12 @@ struct UserDataKey {
   FP_RECORD_KEY(LotterCount);
   FP_RECORD_KEY(ZhuanpanOldData);
   FP_RECORD_KEY(LotterLastTime);  // Unix time
+  // The prize of a spin until it is paid, and the last spin whose prize was paid: gold and lives
+  // mark it here, props in LevelData.
+  FP_RECORD_KEY(LotterPrizeOwed);
+  FP_RECORD_KEY(LotterPrizePaid);
+  // A day's gift of gold or lives that the sign-in paid marks its day here.
+  FP_RECORD_KEY(SignGiftPaid);
 
   // Chests and the piggy bank.
   FP_RECORD_KEY(ChestCount);
@@ -67,6 +73,12 @@ struct LevelDataKey {
   // The daily sign-in. The claim of a day is followed by its date.
   FP_RECORD_KEY(SignCount);
   FP_RECORD_KEY(iSignOK);
+  // A day's gift until it is paid, and the last day whose gift was paid: props mark it here, gold
+  // and lives in UserData.
+  FP_RECORD_KEY(SignGiftOwed);
+  FP_RECORD_KEY(SignGiftPaid);
+  // A prop that the wheel paid marks its spin here.
+  FP_RECORD_KEY(LotterPrizePaid);
 };
 
 struct WinDataKey {

@@ -7,6 +7,7 @@
 namespace fp {
 
 void RewardType::Credit() const {
+  if (stored) return;
   UserData& user = UserData::Instance();
   const int count = static_cast<int>(num);
   if (type == kLives) {

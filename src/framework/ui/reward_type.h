@@ -25,6 +25,8 @@ struct RewardType {
 
   int type = 0;
   float num = 0;
+  // Already in the player's store: it is only shown.
+  bool stored = false;
 };
 
 // The path of the sprite for a reward code from 1 up, and for a prop from 0 to 5.

@@ -35,6 +35,10 @@ void DayObjInit::CheckIsSign() {
   }
 }
 
-void DayObjInit::Reward() const { UIManager::Reward({RewardType(rewardType, rewardNum)}); }
+void DayObjInit::Reward() const {
+  RewardType shown = Gift();
+  shown.stored = true;
+  UIManager::Reward({shown});
+}
 
 }  // namespace fp

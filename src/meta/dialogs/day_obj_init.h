@@ -3,6 +3,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/reward_type.h"
 
 namespace fp {
 
@@ -13,6 +14,8 @@ class DayObjInit : public Component {
   // Stamps the cell.
   void CheckIsSign();
   void ShowHuanObj() { HuanObj->SetActive(true); }
+  RewardType Gift() const { return RewardType(rewardType, static_cast<float>(rewardNum)); }
+  // Shows the gift, which the claim has stored.
   void Reward() const;
 
   Ref<Text> IconNumText, DayNumText;

@@ -3,6 +3,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/player/record_keys.h"
+#include "framework/ui/owed_reward.h"
 
 namespace fp::sign_in {
 namespace {
@@ -31,9 +32,15 @@ std::optional<int> NextDay() {
   return stamped < kDays ? std::optional(stamped) : std::nullopt;
 }
 
-void ClaimToday(int day) {
-  RecordManager::SaveRecord(LevelDataKey::Group, TodaysKey(), 1);
-  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, day + 1);
+void ClaimToday(int day, const RewardType& gift) {
+  const OwedReward& owed = OwedReward::SignInGift();
+  {
+    const RecordManager::WriteTogether together(LevelDataKey::Group);
+    RecordManager::SaveRecord(LevelDataKey::Group, TodaysKey(), 1);
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, day + 1);
+    owed.Owe(gift, Util::GetNowTime_Day());
+  }
+  owed.Pay();
 }
 
 }  // namespace fp::sign_in

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "framework/ui/reward_type.h"
+
 namespace fp::sign_in {
 
 // Days count from 0.
@@ -14,6 +16,8 @@ bool IsTodayClaimed();
 int StampedDays();
 // The day that the next claim takes; none while a finished cycle is still on show.
 std::optional<int> NextDay();
-void ClaimToday(int day);
+// Stores the claim and its gift together, then pays the gift, so that a run that ends at any moment
+// leaves the day either unclaimed or claimed and paid (at the next start at the latest).
+void ClaimToday(int day, const RewardType& gift);
 
 }  // namespace fp::sign_in

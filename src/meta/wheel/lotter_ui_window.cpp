@@ -1,5 +1,7 @@
 #include "meta/wheel/lotter_ui_window.h"
 
+#include <fmt/core.h>
+
 #include "engine/math/random.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
@@ -10,6 +12,7 @@
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
+#include "framework/ui/owed_reward.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/wheel/wheel_button.h"
@@ -137,27 +140,40 @@ void LotterUIWindow::ZPRotate() {
 
 Routine LotterUIWindow::StopRotate() {
   co_await Seconds(kSecondsToDraw);
-  const int spins = SpinsOn(sTime);
-  int slot = wheel::kDrawAgain;
-  while (slot == wheel::kDrawAgain) slot = wheel::RandomQuanzhong(sTime);
+  // The spin counts for the day that it is drawn on, though the window may have opened the day
+  // before.
   sTime = Util::GetNowTime_Day();
+  const OwedReward& prize = OwedReward::WheelPrize();
+  {
+    // The spin, its draw, its rest and its prize are stored in one write.
+    const RecordManager::WriteTogether together(UserDataKey::Group);
+    const int spins = SpinsOn(sTime);
+    int slot = wheel::kDrawAgain;
+    while (slot == wheel::kDrawAgain) slot = wheel::RandomQuanzhong(sTime);
 
-  const int Resutl = spins == 0 || IsOutOfLives() ? kLivesPrize : slot + 1;
-  const bool hasTable = GameEntry::IsEnglish();
-  iOverResult = Resutl;
-  iOverResultiRewardID = hasTable ? CellOfPrize(Resutl, zhuanpanType::icon) : Resutl;
-  iOverResultiRewardCount = hasTable ? CellOfPrize(Resutl, zhuanpanType::inumber) : 0;
-  bFloat = false;
+    const int Resutl = spins == 0 || IsOutOfLives() ? kLivesPrize : slot + 1;
+    const bool hasTable = GameEntry::IsEnglish();
+    iOverResult = Resutl;
+    iOverResultiRewardID = hasTable ? CellOfPrize(Resutl, zhuanpanType::icon) : Resutl;
+    iOverResultiRewardCount = hasTable ? CellOfPrize(Resutl, zhuanpanType::inumber) : 0;
+    bFloat = false;
 
-  _iNowZhuanGetTime = Util::GetNowTime();
-  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime, spins + 1);
-  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, _iNowZhuanGetTime);
+    _iNowZhuanGetTime = Util::GetNowTime();
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime, spins + 1);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, _iNowZhuanGetTime);
+    prize.Owe(RewardType(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount)),
+              fmt::format("{}#{}", sTime, spins + 1));
+  }
+  // Paid now: the wheel's stop only shows it.
+  prize.Pay();
 }
 
 void LotterUIWindow::Reward() {
   IsWatchClick = isTimeOver = false;
   if (WheelButton::current) WheelButton::current->SetLotterTime();
-  UIManager::Reward({RewardType(iOverResultiRewardID, iOverResultiRewardCount)});
+  RewardType shown(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount));
+  shown.stored = true;
+  UIManager::Reward({shown});
   Log::Info("Lihai Lotter==== {}  {}", iOverResultiRewardID, Time::Now());
 }
 

@@ -81,7 +81,7 @@ int64_t CooldownLeft(int64_t spunAt) {
   return kCooldownSeconds - std::max<int64_t>(Util::GetNowTime() - spunAt, 0);
 }
 
-std::string CooldownText(int64_t secondsLeft) { return Util::CountdownText(secondsLeft % 3600); }
+std::string CooldownText(int64_t secondsLeft) { return Util::CountdownText(secondsLeft); }
 
 int RandomQuanzhong(const std::string& day) {
   const std::string key = UserDataKey::ZhuanpanOldData + day;
