@@ -137,6 +137,21 @@ TEST_F(MapClock, TheWheelAndTheLivesKeepTimePast2038) {
               kLater + 7, 3);
 }
 
+// A last spin long before 1970 is long over; one far in the future is a clock set back, after which
+// the wheel rests five minutes from now.
+TEST_F(MapClock, AnExtremeTimeOfTheLastSpinLeavesTheWheelUsable) {
+  Store(UserDataKey::LotterLastTime, INT_MIN);
+  PlayEarlier({"tap LotterButton", "wait 0.5", "tap WatchVideo", "wait 9 0.05"});
+  EXPECT_GT(Stored(UserDataKey::LotterLastTime), kStart) << "the wheel was free";
+
+  Store(UserDataKey::LotterLastTime, INT_MAX);
+  StartLater(kDay);
+  Tap("LotterButton");
+  EXPECT_THAT(TextOf("TimeText"), StartsWith("04:5"));
+  Shift(300);
+  EXPECT_TRUE(CanTap("WatchVideo"));
+}
+
 TEST_F(MapClock, APayingPlayerHasThreeSpinsADay) {
   Store(UserDataKey::UserIsPay, 1);
   Store(UserDataKey::LotterCount + Util::GetNowTime_Day(), 3);
