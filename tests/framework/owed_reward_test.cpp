@@ -46,6 +46,26 @@ TEST_F(OwedRewardTest, ADebtIsPaidOnceUnlessItsMarkShowsItPaid) {
   EXPECT_EQ(user_.GetUserGold(), 300);
 }
 
+TEST_F(OwedRewardTest, TheShownRewardPaysTheDebtOnceAndANewDebtPaysTheOldOneFirst) {
+  const OwedReward& gift = OwedReward::SignInGift();
+  RewardType shown;
+  {
+    const RecordManager::WriteTogether together(LevelDataKey::Group);
+    shown = gift.Owe(RewardType(RewardType::kGold, 100), "20250616");
+  }
+  EXPECT_EQ(user_.GetUserGold(), 0);
+  shown.Credit();
+  shown.Credit();
+  EXPECT_EQ(user_.GetUserGold(), 100);
+
+  gift.Owe(RewardType(RewardType::kGold, 200), "20250617");
+  gift.Owe(RewardType(RewardType::kFirstProp, 1), "20250618");
+  EXPECT_EQ(user_.GetUserGold(), 300);
+  EXPECT_EQ(user_.GetProps(0), 0);
+  OwedReward::PayAll();
+  EXPECT_EQ(user_.GetProps(0), 1);
+}
+
 TEST_F(OwedRewardTest, ADamagedDebtIsDroppedWithOneLine) {
   ExpectError("LotterPrizeOwed");
   RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterPrizeOwed, "2|lots|x");

@@ -60,8 +60,12 @@ void OwedReward::PayAll() {
   }
 }
 
-void OwedReward::Owe(const RewardType& reward, const std::string& id) const {
+RewardType OwedReward::Owe(const RewardType& reward, const std::string& id) const {
+  Pay();
   RecordManager::SaveRecord(group_, owedKey_, fmt::format("{}|{}|{}", reward.type, reward.num, id));
+  RewardType debt(reward.type, reward.num);
+  debt.owed = this;
+  return debt;
 }
 
 std::optional<RewardType> OwedReward::Pay() const {

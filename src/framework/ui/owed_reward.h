@@ -1,7 +1,8 @@
 // A reward that is stored with its cause and paid exactly once: as the cause is stored, in the same
-// write, the reward is noted as owed; paying it marks it paid in the same write as the credit, and
-// then clears the debt. A run that ends anywhere in between leaves the debt for the next start,
-// which pays it unless the mark shows that it was paid.
+// write, the reward is noted as owed; the reward window pays it when it would have credited it
+// (RewardType::owed), marking it paid in the same write as the credit, and then clears the debt. A
+// run that ends anywhere in between leaves the debt for the next start, which pays it unless the
+// mark shows that it was paid.
 #pragma once
 
 #include <optional>
@@ -26,8 +27,9 @@ class OwedReward {
   static void PayAll();
 
   // To be called while the cause's group is held (RecordManager::WriteTogether), so that the two
-  // are written together. `id` tells this debt from every earlier one.
-  void Owe(const RewardType& reward, const std::string& id) const;
+  // are written together. `id` tells this debt from every earlier one. A debt that is still owed is
+  // paid first. Returns the reward as the reward window is to show and pay it.
+  RewardType Owe(const RewardType& reward, const std::string& id) const;
   // Credits what is owed, if anything, and returns it.
   std::optional<RewardType> Pay() const;
 

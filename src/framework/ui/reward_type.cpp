@@ -3,11 +3,15 @@
 #include <array>
 
 #include "framework/player/user_data.h"
+#include "framework/ui/owed_reward.h"
 
 namespace fp {
 
 void RewardType::Credit() const {
-  if (stored) return;
+  if (owed) {
+    owed->Pay();
+    return;
+  }
   UserData& user = UserData::Instance();
   const int count = static_cast<int>(num);
   if (type == kLives) {

@@ -6,6 +6,8 @@
 
 namespace fp {
 
+class OwedReward;
+
 struct RewardType {
   static constexpr int kLives = 1;
   static constexpr int kGold = 2;
@@ -25,8 +27,8 @@ struct RewardType {
 
   int type = 0;
   float num = 0;
-  // Already in the player's store: it is only shown.
-  bool stored = false;
+  // When set, the reward is that debt, and crediting it pays the debt.
+  const OwedReward* owed = nullptr;
 };
 
 // The path of the sprite for a reward code from 1 up, and for a prop from 0 to 5.

@@ -1,6 +1,7 @@
 #include "meta/dialogs/day_obj_init.h"
 
 #include "framework/data/reward_tables.h"
+#include "framework/ui/owed_reward.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/dialogs/sign_in_record.h"
@@ -36,9 +37,9 @@ void DayObjInit::CheckIsSign() {
 }
 
 void DayObjInit::Reward() const {
-  RewardType shown = Gift();
-  shown.stored = true;
-  UIManager::Reward({shown});
+  RewardType gift = Gift();
+  gift.owed = &OwedReward::SignInGift();
+  UIManager::Reward({gift});
 }
 
 }  // namespace fp

@@ -15,7 +15,7 @@ class DayObjInit : public Component {
   void CheckIsSign();
   void ShowHuanObj() { HuanObj->SetActive(true); }
   RewardType Gift() const { return RewardType(rewardType, static_cast<float>(rewardNum)); }
-  // Shows the gift, which the claim has stored.
+  // Shows the gift, and pays it as the sign-in's debt, which the claim stored.
   void Reward() const;
 
   Ref<Text> IconNumText, DayNumText;

@@ -33,14 +33,10 @@ std::optional<int> NextDay() {
 }
 
 void ClaimToday(int day, const RewardType& gift) {
-  const OwedReward& owed = OwedReward::SignInGift();
-  {
-    const RecordManager::WriteTogether together(LevelDataKey::Group);
-    RecordManager::SaveRecord(LevelDataKey::Group, TodaysKey(), 1);
-    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, day + 1);
-    owed.Owe(gift, Util::GetNowTime_Day());
-  }
-  owed.Pay();
+  const RecordManager::WriteTogether together(LevelDataKey::Group);
+  RecordManager::SaveRecord(LevelDataKey::Group, TodaysKey(), 1);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, day + 1);
+  OwedReward::SignInGift().Owe(gift, Util::GetNowTime_Day());
 }
 
 }  // namespace fp::sign_in

@@ -16,8 +16,8 @@ bool IsTodayClaimed();
 int StampedDays();
 // The day that the next claim takes; none while a finished cycle is still on show.
 std::optional<int> NextDay();
-// Stores the claim and its gift together, then pays the gift, so that a run that ends at any moment
-// leaves the day either unclaimed or claimed and paid (at the next start at the latest).
+// Stores the claim with its gift owed, in one write, so that a run that ends at any moment leaves
+// the day unclaimed, or claimed with its gift paid by the next start at the latest.
 void ClaimToday(int day, const RewardType& gift);
 
 }  // namespace fp::sign_in

@@ -143,9 +143,8 @@ Routine LotterUIWindow::StopRotate() {
   // The spin counts for the day that it is drawn on, though the window may have opened the day
   // before.
   sTime = Util::GetNowTime_Day();
-  const OwedReward& prize = OwedReward::WheelPrize();
   {
-    // The spin, its draw, its rest and its prize are stored in one write.
+    // The spin, its draw, its rest and its prize owed are stored in one write.
     const RecordManager::WriteTogether together(UserDataKey::Group);
     const int spins = SpinsOn(sTime);
     int slot = wheel::kDrawAgain;
@@ -161,19 +160,16 @@ Routine LotterUIWindow::StopRotate() {
     _iNowZhuanGetTime = Util::GetNowTime();
     RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime, spins + 1);
     RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, _iNowZhuanGetTime);
-    prize.Owe(RewardType(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount)),
-              fmt::format("{}#{}", sTime, spins + 1));
+    prize_ = OwedReward::WheelPrize().Owe(
+        RewardType(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount)),
+        fmt::format("{}#{}", sTime, spins + 1));
   }
-  // Paid now: the wheel's stop only shows it.
-  prize.Pay();
 }
 
 void LotterUIWindow::Reward() {
   IsWatchClick = isTimeOver = false;
   if (WheelButton::current) WheelButton::current->SetLotterTime();
-  RewardType shown(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount));
-  shown.stored = true;
-  UIManager::Reward({shown});
+  UIManager::Reward({prize_});
   Log::Info("Lihai Lotter==== {}  {}", iOverResultiRewardID, Time::Now());
 }
 
