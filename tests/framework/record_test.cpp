@@ -17,10 +17,8 @@
 namespace fp {
 namespace {
 
-using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::Not;
 using ::testing::ThrowsMessage;
 
 // While it lives, a write that passes `bytes` fails, or kills the process if `fatal`.
@@ -86,26 +84,6 @@ TEST_F(RecordTest, EveryTypeSurvivesARestartUntilAllIsWiped) {
   EXPECT_EQ(RecordManager::GetIntRecord("G", "int", 0), 0);
 }
 
-TEST_F(RecordTest, ValuesWrittenTogetherReachTheFileInOneWrite) {
-  RecordManager::SaveRecord("UserData", "Gold", 111);
-  {
-    const RecordManager::WriteTogether together("UserData");
-    RecordManager::SaveRecord("UserData", "Gold", 222);
-    {
-      const RecordManager::WriteTogether inner("UserData");
-      RecordManager::SaveRecord("UserData", "Lives", 3);
-    }
-    RecordManager::SaveRecord("Other", "Stars", 4);
-    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Lives", 0), 3);
-    EXPECT_THAT(Files::Read(file_),
-                AllOf(HasSubstr("111"), Not(HasSubstr("222")), Not(HasSubstr("Lives"))));
-    EXPECT_TRUE(Files::Exists(Device::persistentDataPath + "/Record/Other.json"));
-  }
-  Restart();
-  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 222);
-  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Lives", 0), 3);
-}
-
 TEST_F(RecordTest, AKillInMidWriteLeavesTheOldValues) {
   RecordManager::SaveRecord("UserData", "Gold", 5);
   Preferences::SetInt("days", 3);
@@ -124,6 +102,28 @@ TEST_F(RecordTest, AKillInMidWriteLeavesTheOldValues) {
   RecordManager::SaveRecord("UserData", "Gold", 6);
   Restart();
   EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6);
+}
+
+TEST_F(RecordTest, SavesHeldTogetherAreWrittenOnceForEachGroupWhenTheLastHoldEnds) {
+  RecordManager::SaveRecord("UserData", "Gold", 5);
+  const std::string before = Files::Read(file_);
+  {
+    const RecordManager::OneWrite outer;
+    RecordManager::SaveRecord("UserData", "Gold", 6);
+    {
+      const RecordManager::OneWrite inner;
+      RecordManager::SaveRecord("UserData", "Owed", 1);
+      RecordManager::SaveRecord("Other", "Note", 2);
+    }
+    EXPECT_EQ(Files::Read(file_), before) << "an inner hold writes nothing";
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6) << "but reads see it";
+    RecordManager::CleanCache();
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Owed", 0), 1) << "and keep seeing it";
+  }
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6);
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Owed", 0), 1);
+  EXPECT_EQ(RecordManager::GetIntRecord("Other", "Note", 0), 2);
 }
 
 TEST_F(RecordTest, AFullDiskKeepsTheOldFileAndTheNewValueUntilThereIsRoom) {

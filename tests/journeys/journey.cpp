@@ -1,10 +1,9 @@
 #include "journeys/journey.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-
-#include <cstdio>
-#include <memory>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -109,20 +108,22 @@ void Journey::KillAfter(const Strings& commands, const Strings& options) {
   for (const std::string& option : WithDefaults(options)) program += " '" + option + "'";
   for (const std::string& command : commands) input += command + "\n";
   const std::string folder = TempFolder(), pipe = folder + "/kill-in";
-  // The commands come through a pipe that stays open, so that the game waits for the next one
-  // without running on, and the kill finds it where the last one left it.
+  // The game reads its commands from a pipe that stays open until it is killed, so that once it
+  // has answered the last one it waits for the next without running another frame.
   std::filesystem::remove(pipe);
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << pipe;
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   Files::Replace(folder + "/kill-out", "");
-  // Open for reading too, which does not wait for the game; declared before the game, so that it
-  // closes only after the kill.
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> commands_in(std::fopen(pipe.c_str(), "r+"),
-                                                                    &std::fclose);
-  ASSERT_TRUE(commands_in) << pipe;
-  std::fputs(input.c_str(), commands_in.get());
-  std::fflush(commands_in.get());
+  struct Writer {
+    ~Writer() {
+      if (fd >= 0) close(fd);
+    }
+    int fd = -1;
+  } writer;
   const Process game(
       program + " <'" + pipe + "' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'", SIGKILL);
+  writer.fd = open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(writer.fd, 0);
+  ASSERT_EQ(write(writer.fd, input.data(), input.size()), std::ssize(input));
   const auto answered = [&] {
     return std::ranges::count(Files::Read(folder + "/kill-out"), '\n') == std::ssize(commands);
   };

@@ -89,6 +89,15 @@ TEST_F(MapRewards, APiggyBankBoughtJustBeforeQuittingIsPaid) {
   EXPECT_EQ(Player().GetJinZhuGold(), 0);
 }
 
+TEST_F(MapRewards, APiggyBankBoughtInTheLastFrameIsPaidBeforeTheGameEnds) {
+  Store(UserDataKey::JinZhuGold, 600);
+  Store(UserDataKey::GoldNumBer, 1000);
+  PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.piggy_bank"});
+  EXPECT_EQ(Stored(UserDataKey::UserIsPay), 1);
+  EXPECT_EQ(Gold(), 1600);
+  EXPECT_EQ(Player().GetJinZhuGold(), 0);
+}
+
 TEST_F(MapRewards, WhatTheHostSentJustBeforeAQuitIsStillHandled) {
   PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.coins_099",
                "send AndroidManager VideoAdCallBack HalfHourFreeLivesVideo"});
@@ -177,7 +186,8 @@ TEST_F(MapRewards, TheWheelStopsOnThePrizeThatItDrawsAndGrants) {
 // two lives. The restart finds the spin with its prize paid, or no spin at all.
 TEST_F(MapRewards, AKillAfterASpinLeavesItWhollyStoredOrNotAtAll) {
   // As a kill between the spin and its payment would leave it, for the first restart to pay.
-  Store(UserDataKey::LotterPrizeOwed, "2|300|20250101#1");
+  Store(UserDataKey::OwedRewards, "1_2_300");
+  Store(UserDataKey::OwedRewardNext, 2);
   for (const double moment : {1.0, 3.3, 4.5, 6.0, 7.2}) {
     const int64_t now = kStart + std::lround(moment * 10) * kDay;
     const std::string day = Clock::FormatLocal("%Y%m%d", static_cast<double>(now));
@@ -194,8 +204,7 @@ TEST_F(MapRewards, AKillAfterASpinLeavesItWhollyStoredOrNotAtAll) {
     EXPECT_EQ(spins, moment > 3 ? 1 : 0) << moment;
     EXPECT_EQ(Stored(UserDataKey::LoveCount), 5 + 2 * spins) << moment;
     EXPECT_EQ(Stored(UserDataKey::LotterLastTime) > 0, spins > 0) << moment;
-    EXPECT_EQ(RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::LotterPrizeOwed, ""),
-              "");
+    EXPECT_EQ(RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::OwedRewards, ""), "");
     Store(UserDataKey::LotterLastTime, 0);
   }
   EXPECT_EQ(Gold(), 300);

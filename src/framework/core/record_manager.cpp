@@ -1,6 +1,7 @@
 #include "framework/core/record_manager.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -16,9 +17,6 @@ constexpr std::string_view kFolder = "Record";
 std::set<std::string> damaged_files;
 // Groups whose last write failed: the cache holds the only copy of their newest values.
 std::set<std::string, std::less<>> unsaved_groups;
-// Groups whose writes are held, with the number of holds on each; and those saved meanwhile.
-std::map<std::string, int, std::less<>> held_groups;
-std::set<std::string, std::less<>> held_saves;
 
 std::string FileOf(std::string_view group) {
   return PathTool::GetAbsolutePath(ResLoadLocation::Persistent,
@@ -91,8 +89,8 @@ RecordTable& RecordManager::GetData(Name RecordName) {
 
 void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   GetData(RecordName) = data;
-  if (held_groups.contains(RecordName)) {
-    held_saves.emplace(RecordName);
+  if (s_holds > 0) {
+    s_heldGroups.emplace(RecordName);
     return;
   }
   const std::string path = FileOf(RecordName);
@@ -109,14 +107,9 @@ void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   }
 }
 
-RecordManager::WriteTogether::WriteTogether(Name RecordName) : group_(RecordName) {
-  ++held_groups[group_];
-}
-
-RecordManager::WriteTogether::~WriteTogether() {
-  if (--held_groups[group_] > 0) return;
-  held_groups.erase(group_);
-  if (held_saves.erase(group_) > 0) SaveData(group_, GetData(group_));
+RecordManager::OneWrite::~OneWrite() {
+  if (--s_holds > 0) return;
+  for (const std::string& group : std::exchange(s_heldGroups, {})) SaveData(group, GetData(group));
 }
 
 void RecordManager::CleanRecord(Name recordName) { SaveData(recordName, {}); }
@@ -128,8 +121,9 @@ void RecordManager::CleanAllRecord() {
 }
 
 void RecordManager::CleanCache() {
+  // What a hold has yet to write stays too.
   std::erase_if(s_RecordCache, [](const auto& group) {
-    return !unsaved_groups.contains(group.first) && !held_groups.contains(group.first);
+    return !unsaved_groups.contains(group.first) && !s_heldGroups.contains(group.first);
   });
 }
 

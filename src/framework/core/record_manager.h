@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -38,17 +39,14 @@ class RecordManager {
   static RecordTable& GetData(Name RecordName);
   static void SaveData(Name RecordName, const RecordTable& data);
 
-  // While one lives, saves to its group change only the cache, and the group's file is written
-  // once when the last one ends: values that belong together reach the disk together or not at all.
-  class WriteTogether {
+  // While one of these lives, saves change memory only; when the last one ends, each group that
+  // they changed is written once. A kill then finds all of the changes to a group or none of them.
+  class OneWrite {
    public:
-    explicit WriteTogether(Name RecordName);
-    ~WriteTogether();
-    WriteTogether(const WriteTogether&) = delete;
-    WriteTogether& operator=(const WriteTogether&) = delete;
-
-   private:
-    std::string group_;
+    OneWrite() { ++s_holds; }
+    ~OneWrite();
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
   };
 
   static void CleanRecord(Name recordName);
@@ -58,6 +56,8 @@ class RecordManager {
 
  private:
   static inline std::map<std::string, RecordTable, std::less<>> s_RecordCache;
+  static inline int s_holds = 0;
+  static inline std::set<std::string, std::less<>> s_heldGroups;
 };
 
 }  // namespace fp

@@ -22,6 +22,9 @@ struct UserDataKey {
   // The first-win gold still owed, and the level that it is for.
   FP_RECORD_KEY(FirstWinGoldOwed);
   FP_RECORD_KEY(FirstWinGoldLevel);
+  // Rewards granted but not yet credited, each with its number, and the number of the next one.
+  FP_RECORD_KEY(OwedRewards);
+  FP_RECORD_KEY(OwedRewardNext);
 
   // The first launch and the player's whereabouts.
   FP_RECORD_KEY(FirstInGame);
@@ -41,18 +44,16 @@ struct UserDataKey {
   FP_RECORD_KEY(LotterCount);
   FP_RECORD_KEY(ZhuanpanOldData);
   FP_RECORD_KEY(LotterLastTime);  // Unix time
-  // The prize of a spin until it is paid, and the last spin whose prize was paid: gold and lives
-  // mark it here, props in LevelData.
-  FP_RECORD_KEY(LotterPrizeOwed);
-  FP_RECORD_KEY(LotterPrizePaid);
-  // A day's gift of gold or lives that the sign-in paid marks its day here.
-  FP_RECORD_KEY(SignGiftPaid);
+  // The day of the last sign-in gift owed. The claim is kept in LevelData.
+  FP_RECORD_KEY(SignGiftDay);
 
   // Chests and the piggy bank.
   FP_RECORD_KEY(ChestCount);
   FP_RECORD_KEY(ChestGrade);
   FP_RECORD_KEY(ChestRevealed);
   FP_RECORD_KEY(JinZhuMan);
+  // A bought piggy bank whose gold has not been handed over yet.
+  FP_RECORD_KEY(JinZhuBought);
 };
 
 struct LevelDataKey {
@@ -64,6 +65,8 @@ struct LevelDataKey {
   FP_RECORD_KEY(iFirstLoginGameLoadCloud);
   static std::string SkillOpen(int prop) { return "SkillOpen_" + std::to_string(prop); }
   static std::string SkillOpenNum(int prop) { return "SkillOpenNum_" + std::to_string(prop); }
+  // The numbers of owed rewards whose props have been credited here, beside the props themselves.
+  FP_RECORD_KEY(OwedRewardsPaid);
 
   // Kept by MapData, and written by the end of a level.
   FP_RECORD_KEY(iNowMapID);
@@ -73,12 +76,6 @@ struct LevelDataKey {
   // The daily sign-in. The claim of a day is followed by its date.
   FP_RECORD_KEY(SignCount);
   FP_RECORD_KEY(iSignOK);
-  // A day's gift until it is paid, and the last day whose gift was paid: props mark it here, gold
-  // and lives in UserData.
-  FP_RECORD_KEY(SignGiftOwed);
-  FP_RECORD_KEY(SignGiftPaid);
-  // A prop that the wheel paid marks its spin here.
-  FP_RECORD_KEY(LotterPrizePaid);
 };
 
 struct WinDataKey {

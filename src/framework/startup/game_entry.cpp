@@ -6,7 +6,7 @@
 #include "framework/player/user_data.h"
 #include "framework/startup/scene_hooks.h"
 #include "framework/startup/transition_manager.h"
-#include "framework/ui/owed_reward.h"
+#include "framework/ui/owed_rewards.h"
 
 namespace fp {
 
@@ -25,7 +25,7 @@ const std::string& GameEntry::GetString(std::string_view key) {
 
 void GameEntry::InitData() {
   UserData::Instance().InitUserData();
-  OwedReward::PayAll();
+  OwedRewards::PayAll();
   MapData::Instance().InitMapData();
 }
 

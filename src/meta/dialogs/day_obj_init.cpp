@@ -1,7 +1,6 @@
 #include "meta/dialogs/day_obj_init.h"
 
 #include "framework/data/reward_tables.h"
-#include "framework/ui/owed_reward.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/dialogs/sign_in_record.h"
@@ -36,10 +35,6 @@ void DayObjInit::CheckIsSign() {
   }
 }
 
-void DayObjInit::Reward() const {
-  RewardType gift = Gift();
-  gift.owed = &OwedReward::SignInGift();
-  UIManager::Reward({gift});
-}
+void DayObjInit::Reward(const RewardType& owed) const { UIManager::Reward({owed}); }
 
 }  // namespace fp

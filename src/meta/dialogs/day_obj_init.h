@@ -15,8 +15,8 @@ class DayObjInit : public Component {
   void CheckIsSign();
   void ShowHuanObj() { HuanObj->SetActive(true); }
   RewardType Gift() const { return RewardType(rewardType, static_cast<float>(rewardNum)); }
-  // Shows the gift, and pays it as the sign-in's debt, which the claim stored.
-  void Reward() const;
+  // Shows the gift, and pays it as what the claim owed.
+  void Reward(const RewardType& owed) const;
 
   Ref<Text> IconNumText, DayNumText;
   Ref<Image> IconImage;

@@ -82,8 +82,7 @@ void SignDayWindow::Claim() {
     FillCells();
     const int day = *sign_in::NextDay();
     DayObjInit& cell = SignList.at(day)->Get<DayObjInit>();
-    sign_in::ClaimToday(day, cell.Gift());
-    cell.Reward();
+    cell.Reward(sign_in::ClaimToday(day, cell.Gift()));
     cell.CheckIsSign();
     if (const Ref<DayObjInit> next = NextCell()) next->ShowHuanObj();
   }

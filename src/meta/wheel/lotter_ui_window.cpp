@@ -1,7 +1,5 @@
 #include "meta/wheel/lotter_ui_window.h"
 
-#include <fmt/core.h>
-
 #include "engine/math/random.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
@@ -12,7 +10,7 @@
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
-#include "framework/ui/owed_reward.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/wheel/wheel_button.h"
@@ -145,7 +143,7 @@ Routine LotterUIWindow::StopRotate() {
   sTime = Util::GetNowTime_Day();
   {
     // The spin, its draw, its rest and its prize owed are stored in one write.
-    const RecordManager::WriteTogether together(UserDataKey::Group);
+    const RecordManager::OneWrite write;
     const int spins = SpinsOn(sTime);
     int slot = wheel::kDrawAgain;
     while (slot == wheel::kDrawAgain) slot = wheel::RandomQuanzhong(sTime);
@@ -160,9 +158,9 @@ Routine LotterUIWindow::StopRotate() {
     _iNowZhuanGetTime = Util::GetNowTime();
     RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime, spins + 1);
     RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, _iNowZhuanGetTime);
-    prize_ = OwedReward::WheelPrize().Owe(
-        RewardType(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount)),
-        fmt::format("{}#{}", sTime, spins + 1));
+    prize_ = OwedRewards::Owe(
+                 {RewardType(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount))})
+                 .front();
   }
 }
 
