@@ -203,6 +203,25 @@ TEST_F(MapClock, TwoVideosForLivesADayAnHourApart) {
   EXPECT_TRUE(CanTap(button));
 }
 
+// The first video's time ahead of a clock set back counts as now: the second comes at most an hour
+// after the clock went back, in that run and the next.
+TEST_F(MapClock, AClockSetBackLengthensNoWaitForTheSecondVideoForLives) {
+  const std::string button = "LoveObj1/BuyLoveBtn", timer = button + "/PayNumText";
+  PlayEarlier({"tap LoveAdd", "wait 1", "tap " + button, "wait 3"});
+  DriveApart({"wait 3 0.05", "clock -7200", "tap LoveAdd", "wait 1"}, {"--fake"});
+  RecordManager::CleanCache();
+  StartLater(1800 - 7200);
+  Tap("LoveAdd");
+  EXPECT_THAT(TextOf(timer), StartsWith("29:5"));
+  Shift(-3600);
+  EXPECT_THAT(TextOf(timer), StartsWith("59:5"));
+  Shift(1800);
+  EXPECT_THAT(TextOf(timer), StartsWith("29:5"));
+  EXPECT_FALSE(CanTap(button));
+  Shift(1800);
+  EXPECT_TRUE(CanTap(button));
+}
+
 TEST_F(MapClock, TheLivesShopFollowsTheRefillAndSellsNoneWhenFull) {
   Store(UserDataKey::LoveCount, 0);
   Store(UserDataKey::FullLoveTime, kStart + 9000);
