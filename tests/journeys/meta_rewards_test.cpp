@@ -1,5 +1,6 @@
 // The map's windows give what they owe exactly once, whatever happens to them.
 #include <set>
+#include <tuple>
 
 #include "engine/animation/skeleton.h"
 #include "engine/system/time.h"
@@ -99,7 +100,9 @@ TEST_F(MapRewards, APiggyBankBoughtInTheLastFrameIsPaidBeforeTheGameEnds) {
 }
 
 TEST_F(MapRewards, WhatTheHostSentJustBeforeAQuitIsStillHandled) {
-  PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.coins_099",
+  // The lives shop asks for the video, which the host reports to the older adapter alone.
+  PlayEarlier({"videos skip", "tap LoveAdd", "wait 0.5 0.05", "tap LoveObj1/BuyLoveBtn",
+               "send AndroidManager PaySuccessCallBack flinderpop.coins_099",
                "send AndroidManager VideoAdCallBack HalfHourFreeLivesVideo"});
   EXPECT_EQ(Gold(), 1000);
   EXPECT_NEAR(Player().getLoveInfinite(), 1800, 120);
@@ -133,17 +136,22 @@ TEST_F(MapRewards, TwoPurchasesInOneFrameAreBothCredited) {
 
 TEST_F(MapRewards, AVideoForAClosedWindowIsIgnored) {
   StartOnMap();
-  for (const auto& [window, zone] :
-       {std::pair<std::string, std::string>{"LotterUIWindow", "LotterVideo"},
-        {"AdChestWindow", "WinChestVideo"},
-        {"AdGoldUIWindow", "GetGoldVideo"}}) {
-    Do("open " + window);
-    Do("wait 0.5");
-    UIManager::CloseUIWindow(window);
-    for (const char* when : {"while it leaves", "once it is hidden"}) {
+  // Each window asks for its video, which the host reports to the older adapter alone.
+  Do("videos skip");
+  for (const auto& [window, button, zone] : {std::tuple<std::string, std::string, std::string>{
+                                                 "LotterUIWindow", "WatchVideo", "LotterVideo"},
+                                             {"AdChestWindow", "OpenButton", "WinChestVideo"},
+                                             {"AdGoldUIWindow", "WatchVideo", "GetGoldVideo"}}) {
+    for (const bool hidden : {false, true}) {
+      Do("open " + window);
+      Do("wait 0.5");
+      Do("tap " + button);
+      UIManager::CloseUIWindow(window);
+      if (hidden) Do("wait 1");
       Do("send AndroidManager VideoAdCallBack " + zone);
       Do("wait 8 0.1");
-      EXPECT_EQ(Gold() + Stored(UserDataKey::LotterLastTime), 0) << window << " " << when;
+      EXPECT_EQ(Gold() + Stored(UserDataKey::LotterLastTime), 0)
+          << window << (hidden ? " once it is hidden" : " while it leaves");
     }
   }
 }

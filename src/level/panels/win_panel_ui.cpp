@@ -25,6 +25,7 @@ namespace fp {
 namespace {
 
 constexpr int kFirstWinGold = 30;
+constexpr char kVideoZone[] = "WinFreeVideo";
 constexpr float kStarInterval = 0.4f, kCoinInterval = 0.2f;
 
 constexpr struct {
@@ -173,11 +174,15 @@ void WinPanelUI::GoToWithDrawFun() {
 
 void WinPanelUI::WatchWinVideo() {
   AudioPlayManager::PlaySFX2D("button");
+  // The host may report the same video to the older adapter.
+  AndroidManager::Instance().AskedForVideo(kVideoZone);
   TambrelSystem::instance->GameShowRewardVideoAd(
       "level_end_playad_get_double_cash",
       Owned(*this, [this](int isSuccess, const std::string& channel) {
         Log::Info("Video for double gold: {} {}", isSuccess, channel);
-        if (isSuccess == 1) WatchVideoCallBack();
+        if (isSuccess == 1 && AndroidManager::Instance().TakeAskedVideo(kVideoZone)) {
+          WatchVideoCallBack();
+        }
       }));
 }
 

@@ -124,6 +124,7 @@ void LoveItem::PayLove() {
   if (_myindex == kRefill) {
     BuyRefill();
   } else if (_myindex == kVideo) {
+    AndroidManager::Instance().AskedForVideo(kVideoZone);
     WatchVideoFor(AndroidManager::Instance(), kVideoZone,
                   [] { AndroidManager::Instance().VideoAdCallBack(kVideoZone); });
   } else {
