@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/animation/skeleton.h"
+#include "engine/system/time.h"
 #include "framework/player/map_data.h"
 #include "framework/player/record_keys.h"
 #include "journeys/meta_journey.h"
@@ -187,6 +188,54 @@ TEST_F(MapRewards, TheWheelStopsOnThePrizeThatItDrawsAndGrants) {
   EXPECT_EQ(Gold(), 300);
   EXPECT_EQ(Player().GetProps(4), 1);
   EXPECT_EQ(AllProps(), 1);
+}
+
+// A real kill at moments before and after the draw, each on a day of its own, whose first spin wins
+// two lives. The restart finds the spin with its prize paid, or no spin at all.
+TEST_F(MapRewards, AKillAfterASpinLeavesItWhollyStoredOrNotAtAll) {
+  // As a kill between the spin and its payment would leave it, for the first restart to pay.
+  Store(UserDataKey::OwedRewards, "1_2_300");
+  Store(UserDataKey::OwedRewardNext, 2);
+  for (const double moment : {1.0, 3.3, 4.5, 6.0, 7.2}) {
+    const int64_t now = kStart + std::lround(moment * 10) * kDay;
+    const std::string day = Clock::FormatLocal("%Y%m%d", static_cast<double>(now));
+    RecordManager::CleanCache();
+    Store(UserDataKey::FirstInGame, 1);
+    Store(UserDataKey::LoveCount, 5);
+    const Strings at = {"--fake", "--now", std::to_string(now)};
+    KillAfter({"wait 3", "tap LotterButton", "wait 0.5", "tap WatchVideo",
+               "wait " + std::to_string(moment)},
+              at);
+    DriveApart({"wait 3"}, at);
+    RecordManager::CleanCache();
+    const int spins = Stored(UserDataKey::LotterCount + day);
+    EXPECT_EQ(spins, moment > 3 ? 1 : 0) << moment;
+    EXPECT_EQ(Stored(UserDataKey::LoveCount), 5 + 2 * spins) << moment;
+    EXPECT_EQ(Stored(UserDataKey::LotterLastTime) > 0, spins > 0) << moment;
+    EXPECT_EQ(RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::OwedRewards, ""), "");
+    Store(UserDataKey::LotterLastTime, 0);
+  }
+  EXPECT_EQ(Gold(), 300);
+}
+
+TEST_F(MapRewards, AKillAfterASignInFindsTheDayClaimedAndPaid) {
+  for (const double moment : {0.02, 0.5, 1.2, 1.8}) {
+    const int64_t now = kStart + std::lround(moment * 100) * kDay;
+    const std::string day = Clock::FormatLocal("%Y%m%d", static_cast<double>(now));
+    RecordManager::CleanCache();
+    Store(UserDataKey::FirstInGame, 1);
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, 0);
+    const int gold = Gold();
+    const Strings at = {"--fake", "--now", std::to_string(now)};
+    KillAfter(
+        {"wait 3", "tap SignButton", "wait 1", "tap SignButton", "wait " + std::to_string(moment)},
+        at);
+    DriveApart({"wait 3"}, at);
+    RecordManager::CleanCache();
+    EXPECT_EQ(RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::iSignOK + day, 0), 1)
+        << moment;
+    EXPECT_EQ(Gold(), gold + 100) << moment;
+  }
 }
 
 TEST_F(MapRewards, TheWheelRepeatsNoSlotInARunOfEightDraws) {

@@ -51,6 +51,8 @@ struct UserDataKey {
   FP_RECORD_KEY(LotterCount);
   FP_RECORD_KEY(ZhuanpanOldData);
   FP_RECORD_KEY(LotterLastTime);  // Unix time
+  // The day of the last sign-in gift owed. The claim is kept in LevelData.
+  FP_RECORD_KEY(SignGiftDay);
 
   // Chests and the piggy bank.
   FP_RECORD_KEY(ChestCount);

@@ -50,8 +50,8 @@ class UserData : public Singleton<UserData> {
   void DelLoveCount(int num);
   // Stores the regular lives as they are, leaving the refill clock alone: for the first launch.
   void SetLoveCount(int count);
-  // Stores the count that the clock has refilled by now. Returns the seconds to the next life
-  // (0 to 1800), or nothing when the lives are full.
+  // Stores the count that the clock has refilled by now, never below the count held. Returns the
+  // seconds to the next life (0 to 1800), or nothing when the lives are full.
   std::optional<int> RefillLives();
   // Seconds of unlimited lives left.
   int getLoveInfinite();
