@@ -21,6 +21,8 @@ class RecordManager {
   static int GetIntRecord(Name RecordName, Name key, int defaultValue, int lowest, int highest);
   // Whether the key was stored but has been found damaged since, by the load or a read above.
   static bool IsDamaged(Name RecordName, Name key) { return GetData(RecordName).IsDamaged(key); }
+  // An int record that may hold a time.
+  static int64_t GetInt64Record(Name RecordName, Name key, int64_t defaultValue);
   static std::string GetStringRecord(Name RecordName, Name key, std::string_view defaultValue);
   static bool GetBoolRecord(Name RecordName, Name key, bool defaultValue);
   static float GetFloatRecord(Name RecordName, Name key, float defaultValue);
