@@ -75,10 +75,6 @@ void Set(std::string_view key, json value) {
   WriteFile();
 }
 
-}  // namespace
-
-namespace {
-
 // A number that the kind cannot hold was not written by the game, and reads as the fallback.
 template <class T>
 T GetNumber(std::string_view key, bool (json::*is_kind)() const noexcept, T fallback) {
