@@ -49,9 +49,11 @@ class LocalPlatform::Service {
   }
 
   // Returns the port.
-  int Start() {
-    const int port = http_.bind_to_any_port(kLoopback);
-    if (port < 0) throw std::runtime_error("No loopback port is free");
+  int Start(int wanted) {
+    const int port = wanted == 0                           ? http_.bind_to_any_port(kLoopback)
+                     : http_.bind_to_port(kLoopback, wanted) ? wanted
+                                                             : -1;
+    if (port < 0) throw std::runtime_error("The loopback port cannot be had");
     listener_ = std::thread([this] {
       http_.listen_after_bind();
       stopped_ = true;
@@ -121,9 +123,9 @@ class LocalPlatform::Service {
   std::thread listener_;
 };
 
-LocalPlatform::LocalPlatform(Options options)
-    : service_(std::make_unique<Service>(std::move(options))),
-      address_(fmt::format("http://{}:{}/", kLoopback, service_->Start())) {}
+LocalPlatform::LocalPlatform(Options options) : service_(std::make_unique<Service>(options)) {
+  address_ = fmt::format("http://{}:{}/", kLoopback, service_->Start(options.port));
+}
 
 LocalPlatform::~LocalPlatform() = default;
 
