@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <queue>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "server/request.h"
@@ -27,7 +30,7 @@ struct Login {
   std::string country;
 
   // A point is worth a different amount in each country, so each has an account of its own.
-  std::string Account() const { return country + "/" + device_id; }
+  std::string Account() const;
 };
 
 class Gatekeeper {
@@ -46,7 +49,12 @@ class Gatekeeper {
   std::vector<Credentials> accepted_;
   Clock clock_;
   std::map<std::string, Login> logins_;        // By token.
-  std::map<std::string, int64_t> seen_texts_;  // Random text to the timestamp it came with.
+  // The random texts of the window, and the same again by the timestamp they came with, earliest
+  // first, so that each is forgotten in its turn once its timestamp alone would turn it away.
+  std::unordered_set<std::string> seen_texts_;
+  std::priority_queue<std::pair<int64_t, std::string>, std::vector<std::pair<int64_t, std::string>>,
+                      std::greater<>>
+      seen_by_time_;
 };
 
 }  // namespace fp::server
