@@ -32,7 +32,8 @@ PlatformProcess::PlatformProcess(const std::filesystem::path& program,
   char line[256] = {};
   const bool ready = std::fgets(line, sizeof line, output) != nullptr;
   std::fclose(output);
-  if (!ready || std::string(line).find("\"address\"") == std::string::npos) {
+  ready_line_ = line;
+  if (!ready || ready_line_.find("\"address\"") == std::string::npos) {
     Stop();
     throw std::runtime_error(program.string() + " did not start");
   }
@@ -43,9 +44,9 @@ PlatformProcess::PlatformProcess(const std::filesystem::path& program,
 
 PlatformProcess::~PlatformProcess() { Stop(); }
 
-bool PlatformProcess::Stop() {
+bool PlatformProcess::Stop(int signal) {
   if (id_ <= 0) return false;
-  kill(id_, SIGTERM);
+  kill(id_, signal);
   int status = 0;
   waitpid(std::exchange(id_, -1), &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;

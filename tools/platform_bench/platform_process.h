@@ -1,6 +1,7 @@
 // A flinderpop-platform of its own on a fresh ledger, stopped with SIGTERM when this object goes.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -19,12 +20,15 @@ class PlatformProcess {
   ~PlatformProcess();
 
   const PlatformSettings& settings() const { return settings_; }
-  // True when it ended by itself on SIGTERM with status 0.
-  bool Stop();
+  const std::string& ready_line() const { return ready_line_; }
+  pid_t id() const { return id_; }
+  // True when it ended by itself on the signal, with status 0.
+  bool Stop(int signal = SIGTERM);
 
  private:
   pid_t id_ = -1;
   PlatformSettings settings_;
+  std::string ready_line_;
 };
 
 }  // namespace fp::platform_bench
