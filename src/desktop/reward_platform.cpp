@@ -21,11 +21,11 @@ void ReadSettings(const std::string& file) try {
 StartedPlatform StartLocalPlatform(const std::string& ledgerFile, int port) {
   const server::Credentials debug{"debug", server::RandomSecret()};
   const server::Credentials release{"release", server::RandomSecret()};
-  auto platform = std::make_unique<server::LocalPlatform>(server::LocalPlatform::Options{
-      .ledger_file = ledgerFile,
-      .credentials = {debug, release},
-      .clock = [] { return static_cast<int64_t>(Clock::Now()); },
-      .port = port});
+  auto platform = std::make_unique<server::LocalPlatform>(
+      server::LocalPlatform::Options{.ledger_file = ledgerFile,
+                                     .credentials = {debug, release},
+                                     .clock = [] { return static_cast<int64_t>(Clock::Now()); },
+                                     .port = port});
 
   const PlatformSettings::Addresses local{platform->address(), platform->address()};
   return {std::move(platform),

@@ -48,7 +48,7 @@ class Gatekeeper {
 
   std::vector<Credentials> accepted_;
   Clock clock_;
-  std::map<std::string, Login> logins_;        // By token.
+  std::map<std::string, Login> logins_;  // By token.
   // The random texts of the window, and the same again by the timestamp they came with, earliest
   // first, so that each is forgotten in its turn once its timestamp alone would turn it away.
   std::unordered_set<std::string> seen_texts_;

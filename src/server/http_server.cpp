@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 namespace fp::server {
@@ -31,18 +31,15 @@ constexpr size_t kReadChunk = 4096;
 
 using Moment = std::chrono::steady_clock::time_point;
 
+constexpr std::pair<int, const char*> kReasons[] = {
+    {100, "Continue"},  {200, "OK"},       {400, "Bad Request"},       {401, "Unauthorized"},
+    {404, "Not Found"}, {409, "Conflict"}, {413, "Payload Too Large"}, {414, "URI Too Long"}};
+
 const char* Reason(int status) {
-  switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 409: return "Conflict";
-    case 413: return "Payload Too Large";
-    case 414: return "URI Too Long";
-    default: return "Internal Server Error";
+  for (const auto& [code, reason] : kReasons) {
+    if (code == status) return reason;
   }
+  return "Internal Server Error";
 }
 
 // Writes all of it, or gives up once the client stops taking it.
@@ -133,11 +130,10 @@ void HttpServer::Read() {
       if (late) close(connection.socket);
       return late;
     });
-    auto wait = kRequestTime;
+    // Wakes in time to close the next connection that runs late.
+    std::chrono::steady_clock::duration wait = kRequestTime;
     for (const Connection& connection : open) {
-      wait = std::min(wait, std::chrono::duration_cast<std::chrono::seconds>(
-                                connection.opened + kRequestTime - now) +
-                                std::chrono::seconds(1));
+      wait = std::min(wait, connection.opened + kRequestTime - now);
     }
 
     waits.clear();
@@ -148,7 +144,7 @@ void HttpServer::Read() {
     }
     const int waited =
         poll(waits.data(), waits.size(),
-             static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
+             static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
     if (waited < 0 && errno != EINTR) break;
     if (waited <= 0) continue;
 

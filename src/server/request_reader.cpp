@@ -1,9 +1,9 @@
 #include "server/request_reader.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <strings.h>
 
 namespace fp::server {
 namespace {
@@ -75,7 +75,8 @@ RequestReader::State RequestReader::TakeLine() {
   if (!first_line_read_) {
     first_line_read_ = true;
     if (!crlf) return Fail(kBadRequest);
-    const std::vector<std::string_view> words = Words(std::string_view(line).substr(0, line.size() - 2));
+    const std::vector<std::string_view> words =
+        Words(std::string_view(line).substr(0, line.size() - 2));
     if (words.size() != 3 || std::ranges::find(kMethods, words[0]) == kMethods.end() ||
         (words[2] != "HTTP/1.0" && words[2] != "HTTP/1.1")) {
       return Fail(kBadRequest);

@@ -34,8 +34,8 @@ class HostileClientsTest : public LocalPlatformTest {
     httplib::Client client = Client();
     client.set_connection_timeout(1);
     client.set_read_timeout(1);
-    const auto result = client.Get("/bonus_cash/balance",
-                                   httplib::Params(fields.begin(), fields.end()), {});
+    const auto result =
+        client.Get("/bonus_cash/balance", httplib::Params(fields.begin(), fields.end()), {});
     return result ? result->status : 0;
   }
 };

@@ -73,11 +73,15 @@ TEST_F(LocalPlatformTest, RefusesForgedAndMalformedRequestsAndPaysNothing) {
 }
 
 TEST_F(LocalPlatformTest, NoPairOfCountryAndDeviceReachesAnothersAccount) {
-  const std::pair<std::string, std::string> kPairs[] = {
-      {"q/alice", "us"}, {"alice", "us/q"}, {"alice", "us%2Fq"}, {"2Fq/alice", "us%"}, {"alice", "us"}};
+  const std::pair<std::string, std::string> kPairs[] = {{"q/alice", "us"},
+                                                        {"alice", "us/q"},
+                                                        {"alice", "us%2Fq"},
+                                                        {"2Fq/alice", "us%"},
+                                                        {"alice", "us"}};
   for (size_t i = 0; i < std::size(kPairs); ++i) {
     LogIn(kPairs[i].first, kPairs[i].second);
-    const Fields reward = {{"reward_type", "cash"}, {"reward_amount", std::to_string(100 * (i + 1))}};
+    const Fields reward = {{"reward_type", "cash"},
+                           {"reward_amount", std::to_string(100 * (i + 1))}};
     EXPECT_EQ(Post(kCash, Sign(reward)).status, 200);
   }
   for (size_t i = 0; i < std::size(kPairs); ++i) {

@@ -40,8 +40,8 @@ TEST_F(PlatformProgramTest, ServesTheLedgerWritesItsSettingsForItsOwnerAndEndsOn
   for (const int ending : {SIGTERM, SIGINT}) {
     PlatformProcess platform(PLATFORM_PROGRAM, Folder());
     const std::string& address = platform.settings().production.overseas;
-    EXPECT_EQ(platform.ready_line(), "{\"address\": \"" + address.substr(0, address.size() - 1) +
-                                         "\"}\n");
+    EXPECT_EQ(platform.ready_line(),
+              "{\"address\": \"" + address.substr(0, address.size() - 1) + "\"}\n");
     EXPECT_TRUE(std::regex_match(address, std::regex("http://127\\.0\\.0\\.1:[0-9]+/")));
 
     struct stat file {};

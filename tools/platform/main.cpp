@@ -20,9 +20,9 @@ constexpr mode_t kOwnerOnly = 0600;
 void WriteSecretFile(const std::string& file, const std::string& text) {
   const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly);
   if (descriptor < 0) throw std::runtime_error("Cannot write " + file);
-  const bool written = fchmod(descriptor, kOwnerOnly) == 0 &&
-                       write(descriptor, text.data(), text.size()) ==
-                           static_cast<ssize_t>(text.size());
+  const bool written =
+      fchmod(descriptor, kOwnerOnly) == 0 &&
+      write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   if (close(descriptor) != 0 || !written) throw std::runtime_error("Cannot write " + file);
 }
 

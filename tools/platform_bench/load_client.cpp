@@ -38,18 +38,14 @@ LoadClient::LoadClient(const PlatformSettings& settings, std::string device)
 LoadClient::Answer LoadClient::Send(bool post, const std::string& path, Fields own, bool login) {
   const std::string timestamp = std::to_string(std::time(nullptr));
   const std::string random = server::RandomSecret();
-  const std::string key =
-      login ? server::Sha1Hex(credentials_.user + credentials_.password) : key_;
-  const std::string mac = server::Sha1Hex((login ? "" : "token=" + token_) + "timestamp=" +
-                                          timestamp + "random_str=" + random + "mac_key=" + key);
-  httplib::Params fields{{"token", login ? "" : token_},
-                         {"timestamp", timestamp},
-                         {"random_str", random},
-                         {"mac", mac},
-                         {"device_id", device_},
-                         {"shumei_device_id", device_},
-                         {"app_channel", "bench"},
-                         {"app_version", "1.2.0"},
+  const std::string key = login ? server::Sha1Hex(credentials_.user + credentials_.password) : key_;
+  const std::string mac =
+      server::Sha1Hex((login ? "" : "token=" + token_) + "timestamp=" + timestamp +
+                      "random_str=" + random + "mac_key=" + key);
+  httplib::Params fields{{"token", login ? "" : token_}, {"timestamp", timestamp},
+                         {"random_str", random},         {"mac", mac},
+                         {"device_id", device_},         {"shumei_device_id", device_},
+                         {"app_channel", "bench"},       {"app_version", "1.2.0"},
                          {"device_country", kCountry}};
   fields.insert(own.begin(), own.end());
 
@@ -79,9 +75,9 @@ void LoadClient::Run(Moment start, Moment until, Tally& tally) {
     if (step % kStepsPerLogin == 0) {
       answer.status = LogIn() ? 200 : 0;
     } else if (step % 4 == 1) {
-      answer = Send(true, "/ad/receive_screen_reward",
-                    {{"reward_type", "cash"}, {"reward_amount", std::to_string(kCashPoints)}},
-                    false);
+      answer =
+          Send(true, "/ad/receive_screen_reward",
+               {{"reward_type", "cash"}, {"reward_amount", std::to_string(kCashPoints)}}, false);
       granted = answer.status == 200 ? kCashPoints : 0;
     } else if (step % 4 == 2) {
       answer = Send(true, fmt::format("/sandbox_games/stivelmorn/{}/rewards", kPackage),

@@ -106,8 +106,8 @@ int main(int argc, char** argv) try {
              "p99 ms", "errors", "late/early", "ledger");
   for (const int clients : counts) {
     const Figures f = Measure(program, clients, seconds);
-    fmt::print("{:>8} {:>10.0f} {:>9.2f} {:>9.2f} {:>8} {:>10.3f} {:>7}\n", f.clients,
-               f.per_second, f.p50_ms, f.p99_ms, f.errors, f.late_over_early,
+    fmt::print("{:>8} {:>10.0f} {:>9.2f} {:>9.2f} {:>8} {:>10.3f} {:>7}\n", f.clients, f.per_second,
+               f.p50_ms, f.p99_ms, f.errors, f.late_over_early,
                f.ledger_agrees ? "agrees" : "differs");
     if (!f.first_error.empty()) fmt::print("  first error: {:.200}\n", f.first_error);
     std::fflush(stdout);
