@@ -88,6 +88,15 @@ TEST_F(MapRewards, APiggyBankBoughtJustBeforeQuittingIsPaid) {
   EXPECT_EQ(Player().GetJinZhuGold(), 0);
 }
 
+TEST_F(MapRewards, APiggyBankBoughtInTheLastFrameIsPaidBeforeTheGameEnds) {
+  Store(UserDataKey::JinZhuGold, 600);
+  Store(UserDataKey::GoldNumBer, 1000);
+  PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.piggy_bank"});
+  EXPECT_EQ(Stored(UserDataKey::UserIsPay), 1);
+  EXPECT_EQ(Gold(), 1600);
+  EXPECT_EQ(Player().GetJinZhuGold(), 0);
+}
+
 TEST_F(MapRewards, WhatTheHostSentJustBeforeAQuitIsStillHandled) {
   PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.coins_099",
                "send AndroidManager VideoAdCallBack HalfHourFreeLivesVideo"});

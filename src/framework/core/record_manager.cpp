@@ -1,6 +1,7 @@
 #include "framework/core/record_manager.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -84,6 +85,10 @@ RecordTable& RecordManager::GetData(Name RecordName) {
 
 void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   GetData(RecordName) = data;
+  if (s_holds > 0) {
+    s_heldGroups.emplace(RecordName);
+    return;
+  }
   const std::string path = FileOf(RecordName);
   try {
     if (damaged_files.contains(path) && Files::Exists(path)) {
@@ -96,6 +101,11 @@ void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
     unsaved_groups.emplace(RecordName);
     Log::Error("File Create Fail! \n{}", error.what());
   }
+}
+
+RecordManager::OneWrite::~OneWrite() {
+  if (--s_holds > 0) return;
+  for (const std::string& group : std::exchange(s_heldGroups, {})) SaveData(group, GetData(group));
 }
 
 void RecordManager::CleanRecord(Name recordName) { SaveData(recordName, {}); }

@@ -22,6 +22,9 @@ struct UserDataKey {
   // The first-win gold still owed, and the level that it is for.
   FP_RECORD_KEY(FirstWinGoldOwed);
   FP_RECORD_KEY(FirstWinGoldLevel);
+  // Rewards granted but not yet credited, each with its number, and the number of the next one.
+  FP_RECORD_KEY(OwedRewards);
+  FP_RECORD_KEY(OwedRewardNext);
 
   // The first launch and the player's whereabouts.
   FP_RECORD_KEY(FirstInGame);
@@ -47,6 +50,8 @@ struct UserDataKey {
   FP_RECORD_KEY(ChestGrade);
   FP_RECORD_KEY(ChestRevealed);
   FP_RECORD_KEY(JinZhuMan);
+  // A bought piggy bank whose gold has not been handed over yet.
+  FP_RECORD_KEY(JinZhuBought);
 };
 
 struct LevelDataKey {
@@ -58,6 +63,8 @@ struct LevelDataKey {
   FP_RECORD_KEY(iFirstLoginGameLoadCloud);
   static std::string SkillOpen(int prop) { return "SkillOpen_" + std::to_string(prop); }
   static std::string SkillOpenNum(int prop) { return "SkillOpenNum_" + std::to_string(prop); }
+  // The numbers of owed rewards whose props have been credited here, beside the props themselves.
+  FP_RECORD_KEY(OwedRewardsPaid);
 
   // Kept by MapData, and written by the end of a level.
   FP_RECORD_KEY(iNowMapID);

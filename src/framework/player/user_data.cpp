@@ -36,6 +36,7 @@ const Counter kCloudLogin{LevelDataKey::Group, LevelDataKey::iFirstLoginGameLoad
 // The first-win gold still owed, and its level. They share the gold's group.
 const Counter kFirstWinOwed{UserDataKey::Group, UserDataKey::FirstWinGoldOwed};
 const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLevel};
+const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought};
 
 Counter PropOpened(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpen(index)}; }
 Counter PropCount(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpenNum(index)}; }
@@ -55,6 +56,7 @@ void Announce() { GlobalEvent::DispatchEvent(GameEventEnum::UIFlushChane); }
 
 void UserData::InitUserData() {
   SettleFirstWinGold();
+  SettlePiggyBank();
   LoadNowPassLevelNumber();
 }
 
@@ -214,6 +216,22 @@ void UserData::AddJinZhuGold(int Goldnum) {
 void UserData::ClearJinZhuGold() {
   kPiggyBank.Set(0);
   Announce();
+}
+
+void UserData::OwePiggyBank() { kPiggyBankBought.Set(1); }
+
+int UserData::TakePiggyBank() {
+  const RecordManager::OneWrite write;
+  const int savings = GetJinZhuGold();
+  kPiggyBankBought.Set(0);
+  ClearJinZhuGold();
+  return savings;
+}
+
+void UserData::SettlePiggyBank() {
+  if (kPiggyBankBought.Get() == 0) return;
+  const RecordManager::OneWrite write;
+  AddUserGold(TakePiggyBank());
 }
 
 }  // namespace fp

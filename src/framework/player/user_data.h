@@ -67,6 +67,12 @@ class UserData : public Singleton<UserData> {
   int GetJinZhuGold();
   void AddJinZhuGold(int Goldnum);
   void ClearJinZhuGold();
+  // A bought piggy bank owes its gold from the report of the purchase until the gold is handed
+  // over: write the debt with the purchase, and take the savings with the reward that shows them.
+  void OwePiggyBank();
+  int TakePiggyBank();
+  // Pays the savings of a bought piggy bank that were never handed over.
+  void SettlePiggyBank();
 
   // State of this run that several windows share. None of it is saved.
   static inline int iFirstLoginGameLoadCloud = 0;

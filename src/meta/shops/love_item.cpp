@@ -10,6 +10,7 @@
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/shops/ad_gold_ui_window.h"
@@ -133,9 +134,10 @@ void LoveItem::BuyRefill() {
     UIManager::OpenUIWindow<AdGoldUIWindow>();
     return;
   }
-  user.DelUserGold(price);
-  UIManager::Reward(
-      {RewardType(RewardType::kLives, UserData::iLoveMaxAll - user.GetUserLoveCount())});
+  // The gold goes in the write that owes the lives.
+  const int missing = UserData::iLoveMaxAll - user.GetUserLoveCount();
+  UIManager::Reward(OwedRewards::Owe({RewardType(RewardType::kLives, missing)},
+                                     [&] { user.DelUserGold(price); }));
 }
 
 }  // namespace fp

@@ -51,8 +51,11 @@ class AndroidManager : public Component {
 
  private:
   bool OnMessage(const std::string& message, const std::string& text) override;
+  // A piggy bank bought in the last frames has no time left to break: it pays now.
+  void OnApplicationQuit() override;
 
   static inline Ref<AndroidManager> instance_;
+  std::string askedZone_;  // of the video that the host has yet to report
 };
 
 }  // namespace fp

@@ -1,0 +1,121 @@
+#include "framework/ui/owed_rewards.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "framework/core/record_manager.h"
+#include "framework/core/strings.h"
+#include "framework/player/record_keys.h"
+
+namespace fp {
+namespace {
+
+using OneWrite = RecordManager::OneWrite;
+
+constexpr char kEntrySeparator = '|';
+constexpr char kFieldSeparator = '_';
+
+// Stored as "number_code_amount", joined by '|'.
+std::vector<RewardType> Load() {
+  std::vector<RewardType> owed;
+  const std::string text =
+      RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::OwedRewards, "");
+  for (const std::string& piece : Split(text, kEntrySeparator)) {
+    const std::vector<std::string> fields = Split(piece, kFieldSeparator);
+    if (fields.size() != 3) continue;
+    const auto number = ParseDecimal<int>(fields[0]), code = ParseDecimal<int>(fields[1]);
+    const auto amount = ParseDecimal<float>(fields[2]);
+    if (!number || !code || !amount || *number <= 0) continue;
+    RewardType entry(*code, *amount);
+    entry.owed = *number;
+    owed.push_back(entry);
+  }
+  return owed;
+}
+
+void Store(const std::vector<RewardType>& owed) {
+  std::string text;
+  for (const RewardType& entry : owed) {
+    if (!text.empty()) text += kEntrySeparator;
+    text += fmt::format("{}{}{}{}{}", entry.owed, kFieldSeparator, entry.type, kFieldSeparator,
+                        entry.num);
+  }
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::OwedRewards, text);
+}
+
+// Props are kept in another file than the list. Each is credited beside a note of its number, so
+// that a kill before the list is stored again cannot credit it a second time.
+std::set<int> PropsPaid() {
+  std::set<int> paid;
+  for (const std::string& note :
+       Split(RecordManager::GetStringRecord(LevelDataKey::Group, LevelDataKey::OwedRewardsPaid, ""),
+             ',')) {
+    if (const auto number = ParseDecimal<int>(note)) paid.insert(*number);
+  }
+  return paid;
+}
+
+void NotePropPaid(int number) {
+  std::string notes =
+      RecordManager::GetStringRecord(LevelDataKey::Group, LevelDataKey::OwedRewardsPaid, "");
+  if (!notes.empty()) notes += ',';
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::OwedRewardsPaid,
+                            notes + std::to_string(number));
+}
+
+}  // namespace
+
+std::vector<RewardType> OwedRewards::Owe(std::vector<RewardType> list,
+                                         const std::function<void()>& cause) {
+  const OneWrite write;
+  if (cause) cause();
+  std::vector<RewardType> owed = Load();
+  int next =
+      std::max(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::OwedRewardNext, 1), 1);
+  for (RewardType& entry : list) {
+    if (entry.type < RewardType::kLives) continue;
+    entry.owed = next++;
+    owed.push_back(entry);
+  }
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::OwedRewardNext, next);
+  Store(owed);
+  return list;
+}
+
+void OwedRewards::Pay(const RewardType& entry) {
+  std::vector<RewardType> owed = Load();
+  const auto found = std::ranges::find(owed, entry.owed, &RewardType::owed);
+  if (found == owed.end()) return;
+  const RewardType due = *found;
+  owed.erase(found);
+  if (due.IsProp()) {
+    const OneWrite write;
+    due.AddToStore();
+    NotePropPaid(due.owed);
+  }
+  const OneWrite write;
+  Store(owed);
+  if (!due.IsProp()) due.AddToStore();
+}
+
+void OwedRewards::PayAll() {
+  const std::set<int> propsPaid = PropsPaid();
+  for (const RewardType& entry : Load()) {
+    if (propsPaid.contains(entry.owed)) {
+      std::vector<RewardType> owed = Load();
+      std::erase_if(owed, [&](const RewardType& other) { return other.owed == entry.owed; });
+      Store(owed);
+    } else {
+      Pay(entry);
+    }
+  }
+  // No number on the notes is owed any more, and none is given out again.
+  if (!propsPaid.empty()) {
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::OwedRewardsPaid, "");
+  }
+}
+
+}  // namespace fp
