@@ -63,14 +63,15 @@ void Gatekeeper::CheckSignature(const Request& request, const std::string& token
     throw Refusal(Status::kUnauthorized, "the timestamp is too far from now");
   }
   // A text may be forgotten once its timestamp alone would turn a replay away.
-  while (!seen_by_time_.empty() && seen_by_time_.top().first < now - kToleranceSeconds) {
-    seen_texts_.erase(seen_by_time_.top().second);
-    seen_by_time_.pop();
+  while (!seen_by_time_.empty() && seen_by_time_.begin()->first < now - kToleranceSeconds) {
+    for (const std::string* text : seen_by_time_.begin()->second) {
+      seen_texts_.erase(seen_texts_.find(*text));
+    }
+    seen_by_time_.erase(seen_by_time_.begin());
   }
-  if (!seen_texts_.insert(random_text).second) {
-    throw Refusal(Status::kConflict, "the random text was used before");
-  }
-  seen_by_time_.emplace(timestamp, random_text);
+  const auto [seen, fresh] = seen_texts_.insert(random_text);
+  if (!fresh) throw Refusal(Status::kConflict, "the random text was used before");
+  seen_by_time_[timestamp].push_back(&*seen);
 }
 
 }  // namespace fp::server

@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <queue>
 #include <string>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "server/request.h"
@@ -49,12 +47,11 @@ class Gatekeeper {
   std::vector<Credentials> accepted_;
   Clock clock_;
   std::map<std::string, Login> logins_;  // By token.
-  // The random texts of the window, and the same again by the timestamp they came with, earliest
-  // first, so that each is forgotten in its turn once its timestamp alone would turn it away.
+  // The random texts of the window, and the same again by the second of the timestamp they came
+  // with, so that each second's are forgotten together once that timestamp alone would turn them
+  // away. The texts are held once: the seconds point into the set, whose entries never move.
   std::unordered_set<std::string> seen_texts_;
-  std::priority_queue<std::pair<int64_t, std::string>, std::vector<std::pair<int64_t, std::string>>,
-                      std::greater<>>
-      seen_by_time_;
+  std::map<int64_t, std::vector<const std::string*>> seen_by_time_;
 };
 
 }  // namespace fp::server
