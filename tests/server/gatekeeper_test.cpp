@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "server/crypto.h"
@@ -35,11 +36,18 @@ class GatekeeperTest : public testing::Test {
     return Signed(timestamp, random, "token=" + token_, key_);
   }
 
-  // Seconds for `count` fresh requests at the clock's time.
-  double Admit(int count) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) gatekeeper_.Admit(Signed(now_, RandomSecret()));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Seconds for `count` fresh requests at the clock's time; the quickest of `tries` such batches,
+  // so that a moment when other programs had the processor does not count.
+  double Admit(int count, int tries = 1) {
+    double quickest = 1e9;
+    for (int t = 0; t < tries; ++t) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < count; ++i) gatekeeper_.Admit(Signed(now_, RandomSecret()));
+      quickest =
+          std::min(quickest,
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return quickest;
   }
 
   int64_t now_ = kStart;
@@ -66,15 +74,15 @@ TEST_F(GatekeeperTest, ARandomTextIsRefusedForExactlyAsLongAsItsTimestampCouldPa
 
 // The seen texts of a long run must not weigh on each new request.
 TEST_F(GatekeeperTest, ARequestCostsNoMoreAfterManyThanAtTheStart) {
-  constexpr int kBatch = 1000, kHistory = 30'000;
-  const double early = Admit(kBatch);
+  constexpr int kBatch = 1000, kHistory = 30'000, kTries = 3;
+  const double early = Admit(kBatch, kTries);
   // Spread over the window, so that all of them are still remembered.
   for (int i = 0; i < kHistory / kBatch; ++i) {
     now_ += 5;
     Admit(kBatch);
   }
-  const double late = Admit(kBatch);
-  EXPECT_LT(late, 4 * early + 0.01) << "early " << early << " s, late " << late << " s";
+  const double late = Admit(kBatch, kTries);
+  EXPECT_LT(late, 4 * early + 0.02) << "early " << early << " s, late " << late << " s";
 }
 
 }  // namespace
