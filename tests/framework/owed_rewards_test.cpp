@@ -76,5 +76,30 @@ TEST_F(OwedRewardsTest, APropCreditedJustBeforeAKillIsNotCreditedAgain) {
   EXPECT_EQ(OwedList(), "");
 }
 
+TEST_F(OwedRewardsTest, AGrantUnderAnIdIsOwedOnceThoughItsCauseIsStoredAgain) {
+  const auto claim = [](const std::string& day) {
+    return OwedRewards::OweOnce({{RewardType::kGold, 100}}, "GiftDay", day);
+  };
+  claim("20250616");
+  // A kill kept the cause from its own file: the next start pays, and the cause is stored again.
+  Restart();
+  OwedRewards::PayAll();
+  for (const RewardType& entry : claim("20250616")) entry.Credit();
+  EXPECT_EQ(user_.GetUserGold(), 100);
+  for (const RewardType& entry : claim("20250617")) entry.Credit();
+  EXPECT_EQ(user_.GetUserGold(), 200) << "the next day's grant is owed";
+  EXPECT_EQ(OwedList(), "");
+}
+
+TEST_F(OwedRewardsTest, EntriesThatDoNotReadAreDroppedWithALineAndTheRestIsPaid) {
+  ExpectError("OwedRewards");
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::OwedRewards, "1_2_100|2_lots|3_2_x");
+  OwedRewards::PayAll();
+  EXPECT_EQ(user_.GetUserGold(), 100);
+  EXPECT_EQ(OwedList(), "");
+  OwedRewards::PayAll();
+  EXPECT_EQ(LogCount("OwedRewards"), 1) << "a list stored again reads whole";
+}
+
 }  // namespace
 }  // namespace fp

@@ -117,6 +117,8 @@ TEST_F(RecordTest, SavesHeldTogetherAreWrittenOnceForEachGroupWhenTheLastHoldEnd
     }
     EXPECT_EQ(Files::Read(file_), before) << "an inner hold writes nothing";
     EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6) << "but reads see it";
+    RecordManager::CleanCache();
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Owed", 0), 1) << "and keep seeing it";
   }
   Restart();
   EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6);

@@ -85,6 +85,8 @@ TEST_F(Adapter, AVideoThatTheGameAskedForPaysOnceAndAnUnaskedOneNothing) {
 }
 
 TEST_F(Adapter, AHalfHourVideoIsCountedForTheDay) {
+  // As the lives shop asks for it.
+  AndroidManager::Instance().AskedForVideo("HalfHourFreeLivesVideo");
   Send("VideoAdCallBack", "HalfHourFreeLivesVideo");
   UIManager::CloseAllUI();
   EXPECT_EQ(Record(UserDataKey::HalfHourFreeLivesVideoCount + std::string("20250616")), 1);

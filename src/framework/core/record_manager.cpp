@@ -44,6 +44,10 @@ int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue) {
   return GetData(RecordName).GetRecord(key, defaultValue);
 }
 
+int64_t RecordManager::GetInt64Record(Name RecordName, Name key, int64_t defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
 std::string RecordManager::GetStringRecord(Name RecordName, Name key,
                                            std::string_view defaultValue) {
   return GetData(RecordName).GetRecord(key, defaultValue);
@@ -117,8 +121,10 @@ void RecordManager::CleanAllRecord() {
 }
 
 void RecordManager::CleanCache() {
-  std::erase_if(s_RecordCache,
-                [](const auto& group) { return !unsaved_groups.contains(group.first); });
+  // What a hold has yet to write stays too.
+  std::erase_if(s_RecordCache, [](const auto& group) {
+    return !unsaved_groups.contains(group.first) && !s_heldGroups.contains(group.first);
+  });
 }
 
 }  // namespace fp

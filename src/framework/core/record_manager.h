@@ -16,6 +16,8 @@ class RecordManager {
   using Name = std::string_view;
 
   static int GetIntRecord(Name RecordName, Name key, int defaultValue);
+  // An int record that may hold a time.
+  static int64_t GetInt64Record(Name RecordName, Name key, int64_t defaultValue);
   static std::string GetStringRecord(Name RecordName, Name key, std::string_view defaultValue);
   static bool GetBoolRecord(Name RecordName, Name key, bool defaultValue);
   static float GetFloatRecord(Name RecordName, Name key, float defaultValue);

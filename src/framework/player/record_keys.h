@@ -22,6 +22,13 @@ struct UserDataKey {
   // The first-win gold still owed, and the level that it is for.
   FP_RECORD_KEY(FirstWinGoldOwed);
   FP_RECORD_KEY(FirstWinGoldLevel);
+  // A level won whose results are not yet saved (0 for none), with what they are made of.
+  FP_RECORD_KEY(WonLevel);
+  FP_RECORD_KEY(WonLevelScore);
+  FP_RECORD_KEY(WonLevelStar);
+  FP_RECORD_KEY(WonLevelPassedBefore);
+  FP_RECORD_KEY(WonLevelWinsBefore);
+  FP_RECORD_KEY(WonLevelFirstWin);
   // Rewards granted but not yet credited, each with its number, and the number of the next one.
   FP_RECORD_KEY(OwedRewards);
   FP_RECORD_KEY(OwedRewardNext);
@@ -44,6 +51,8 @@ struct UserDataKey {
   FP_RECORD_KEY(LotterCount);
   FP_RECORD_KEY(ZhuanpanOldData);
   FP_RECORD_KEY(LotterLastTime);  // Unix time
+  // The day of the last sign-in gift owed. The claim is kept in LevelData.
+  FP_RECORD_KEY(SignGiftDay);
 
   // Chests and the piggy bank.
   FP_RECORD_KEY(ChestCount);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "engine/system/log.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/strings.h"
 #include "framework/player/record_keys.h"
@@ -36,14 +38,29 @@ std::vector<RewardType> Load() {
   return owed;
 }
 
-void Store(const std::vector<RewardType>& owed) {
+std::string Text(const std::vector<RewardType>& owed) {
   std::string text;
   for (const RewardType& entry : owed) {
     if (!text.empty()) text += kEntrySeparator;
     text += fmt::format("{}{}{}{}{}", entry.owed, kFieldSeparator, entry.type, kFieldSeparator,
                         entry.num);
   }
-  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::OwedRewards, text);
+  return text;
+}
+
+void Store(const std::vector<RewardType>& owed) {
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::OwedRewards, Text(owed));
+}
+
+// Entries that do not read are dropped once, with a line, rather than read past at every start.
+void DropDamaged() {
+  const std::string text =
+      RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::OwedRewards, "");
+  const std::vector<RewardType> owed = Load();
+  if (Text(owed) == text) return;
+  Log::Error("The record {} holds entries that are not rewards owed, which are dropped: \"{}\"",
+             UserDataKey::OwedRewards, text);
+  Store(owed);
 }
 
 // Props are kept in another file than the list. Each is credited beside a note of its number, so
@@ -85,6 +102,15 @@ std::vector<RewardType> OwedRewards::Owe(std::vector<RewardType> list,
   return list;
 }
 
+std::vector<RewardType> OwedRewards::OweOnce(std::vector<RewardType> list, std::string_view key,
+                                             const std::string& id) {
+  if (RecordManager::GetStringRecord(UserDataKey::Group, key, "") == id) {
+    for (RewardType& entry : list) entry.owed = RewardType::kOwedBefore;
+    return list;
+  }
+  return Owe(std::move(list), [&] { RecordManager::SaveRecord(UserDataKey::Group, key, id); });
+}
+
 void OwedRewards::Pay(const RewardType& entry) {
   std::vector<RewardType> owed = Load();
   const auto found = std::ranges::find(owed, entry.owed, &RewardType::owed);
@@ -102,6 +128,7 @@ void OwedRewards::Pay(const RewardType& entry) {
 }
 
 void OwedRewards::PayAll() {
+  DropDamaged();
   const std::set<int> propsPaid = PropsPaid();
   for (const RewardType& entry : Load()) {
     if (propsPaid.contains(entry.owed)) {

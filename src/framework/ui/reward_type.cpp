@@ -8,7 +8,7 @@
 namespace fp {
 
 void RewardType::Credit() const {
-  if (owed > 0) {
+  if (owed != 0) {
     OwedRewards::Pay(*this);
   } else {
     AddToStore();

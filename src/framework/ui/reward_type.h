@@ -26,7 +26,9 @@ struct RewardType {
 
   int type = 0;
   float num = 0;
-  int owed = 0;  // its number among the owed rewards, or 0
+  // Its number among the owed rewards, kOwedBefore when a grant before it owed it already, or 0.
+  int owed = 0;
+  static constexpr int kOwedBefore = -1;
 };
 
 // The path of the sprite for a reward code from 1 up, and for a prop from 0 to 5.

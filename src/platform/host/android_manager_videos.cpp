@@ -1,8 +1,5 @@
 // AndroidManager: asking for a rewarded video, and what each zone's video earns.
 
-#include <algorithm>
-#include <string_view>
-
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
@@ -34,10 +31,6 @@ void CountForToday(const std::string& counter) {
   const std::string key = counter + Util::GetNowTime_Day();
   RecordManager::SaveRecord(kGroup, key, RecordManager::GetIntRecord(kGroup, key, 0) + 1);
 }
-
-// Zones that the game asks for itself. Each request is answered once; a report that no request
-// waits for, such as one for a wheel that is resting, earns nothing.
-constexpr std::string_view kAskedZones[] = {"BuyBubbleMove", "LotterVideo", "WinChestVideo"};
 
 // A window that is closed lives on, hidden, for its next opening; the video is not for that one.
 bool IsOpen(const Ref<UIWindowBase>& window) {
@@ -77,20 +70,26 @@ void RewardWindowIfOpen(const char* name) {
 void AndroidManager::ShowVideoAd(const std::string& zone) {
   Log::Info("{}{}", kVideoLogLine, zone);
   RecordManager::SaveRecord(kGroup, UserDataKey::InterstitialLastTime, Util::GetNowTime());
-  askedZone_ = zone;
+  AskedForVideo(zone);
   TambrelBridge::THIS().ShowRewardedVideo("");
+}
+
+void AndroidManager::AskedForVideo(const std::string& zone) { askedZones_.insert(zone); }
+
+// A report that no request waits for, such as one for a wheel that is resting or a second one for
+// the same video, earns nothing.
+bool AndroidManager::TakeAskedVideo(const std::string& zone) {
+  if (askedZones_.erase(zone)) return true;
+  Log::Info("No video of {} was asked for, or it has paid already", zone);
+  return false;
 }
 
 void AndroidManager::VideoAdCallBack(const std::string& zone) {
   Log::Info("=====>  VideoAdCallBack {}", zone);
-  if (std::ranges::count(kAskedZones, zone)) {
-    if (zone != askedZone_) {
-      Log::Info("No video of {} was asked for", zone);
-      return;
-    }
-    askedZone_.clear();
-  }
+  // The host offers this video itself on the level-start window; no window of the game asks for
+  // it, so the open window is what makes a report count.
   if (zone == "PlayVideo") return StartLevelWithBooster();
+  if (!TakeAskedVideo(zone)) return;
   if (zone == "HalfHourFreeLivesVideo") return GrantHalfHourOfLives();
   if (zone == "WinFreeVideo") {
     if (const auto panel = GameObject::FindComponent<WinVideoTarget>()) panel->WatchVideoCallBack();
