@@ -35,10 +35,11 @@ class LevelTool : public Journey {
 
 TEST_F(LevelTool, CalibrationMeetsTheWinRateAndCountsTheBonus) {
   // Six games in ten are to be won here, with 5, 4, 3, 2, 1 and no moves left. Two stars take a
-  // third of the 25 shots, 9, worth 45,000 points; three take half, 13, worth 91,000.
+  // third of the 25 shots, 9, worth 45,000 points; three take half, 13, worth 91,000. The board
+  // counts for three quarters of 10,000.
   ASSERT_TRUE(Calibrate(level_, WinsIn({20, 21, 22, 23, 24, 25, 26, 27, 28})));
   EXPECT_EQ(level_.shots, 25);
-  EXPECT_EQ(level_.stars, (std::array{100, 55000, 101000}));
+  EXPECT_EQ(level_.stars, (std::array{100, 52500, 98500}));
 
   Games mostlyLost = WinsIn({20});
   mostlyLost.resize(5, {.end = Game::End::OutOfMoves});
@@ -52,14 +53,12 @@ TEST_F(LevelTool, StarsAskForShotsToSpareAndAllowForAPoorBoard) {
     Wins wins;
     std::array<int, 3> stars;
   };
-  Wins manyWins(19, {.movesLeft = 3, .score = 5000});
-  manyWins.push_back({.movesLeft = 9, .score = 820});
-  manyWins.push_back({.movesLeft = 0, .score = 3050});
+  // Three quarters of the poorest board set the base, rounded down, whatever the moves left.
+  const Wins wins = {{3, 5000}, {9, 3050}, {0, 820}, {5, 6000}};
   const Case cases[] = {
-      // The poorest board of twenty is left out; the next sets the base, rounded down.
-      {"12 shots: 4 left for two stars, 6 for three", 12, manyWins, {100, 13000, 24000}},
-      {"13 shots: 5 and 7", 13, manyWins, {100, 18000, 31000}},
-      {"a third and a half are the same move", 2, {{1, 500}}, {100, 1500, 1600}},
+      {"12 shots: 4 left for two stars, 6 for three", 12, wins, {100, 10600, 21600}},
+      {"13 shots: 5 and 7", 13, wins, {100, 15600, 28600}},
+      {"a third and a half are the same move", 2, {{1, 500}}, {100, 1300, 1400}},
       {"no wins: the first star is the base", 12, {}, {100, 10100, 21100}},
   };
   for (const Case& test : cases) {

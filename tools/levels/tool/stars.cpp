@@ -1,15 +1,12 @@
 #include "levels/tool/stars.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "board/points.h"
 
 namespace fp::levels {
 namespace {
 
-// The share of the bot's wins whose board may score less than the second and third stars allow.
-constexpr float kPoorBoards = 0.05f;
 // Between two stars, and above the first star when the bonus is small.
 constexpr int kStep = 100;
 
@@ -39,11 +36,11 @@ std::array<int, 3> StarsFor(const Level& level, const Wins& wins) {
   // Every bubble has popped or fallen by the end of a win, so even the poorest has the first star.
   const int one =
       std::max(kStep, RoundDown(level.board.Where(&Piece::HasColour).size() * kPointsPerCombo));
-  std::vector<int> scores;
-  for (const Win& win : wins) scores.push_back(win.score);
-  std::ranges::sort(scores);
-  const int board =
-      scores.empty() ? one : RoundDown(scores[std::lround(kPoorBoards * (scores.size() - 1))]);
+  // A quarter below the bot's poorest board: a person who needs more shots than the bot is likely
+  // to score less on the board too, as the bot's own slower wins do, and 25 games do not show the
+  // poorest board there is.
+  const auto poorest = std::ranges::min_element(wins, {}, &Win::score);
+  const int board = poorest == wins.end() ? one : std::max(one, RoundDown(poorest->score * 3 / 4));
   const int two = std::max(board + BonusFor(MovesForTwoStars(level)), one + kStep);
   const int three = std::max(board + BonusFor(MovesForThreeStars(level)), two + kStep);
   return {one, two, three};

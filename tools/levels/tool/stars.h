@@ -21,7 +21,7 @@ Wins WinsOf(const Level& level, const Games& games);
 int MovesForTwoStars(const Level& level);
 int MovesForThreeStars(const Level& level);
 
-// The second and third stars allow for a board that goes a little worse than the bot's usually do.
+// The second and third stars allow for a board that scores a quarter less than the bot's poorest.
 std::array<int, 3> StarsFor(const Level& level, const Wins& wins);
 
 // Plays each level as it is shipped and sets its stars from its wins, which go into `record`.
