@@ -163,6 +163,7 @@ class GameScene : public Component, public BoardListener {
   int iNowMoveTargetNum = 0;  // elves in flight
   int iNowMoveTextNum = 0;    // changes of the moves in flight
   bool isPlayGameWin = false;
+  bool isWinKept = false;   // the target is reached, and the win is kept in the records
   bool isWinSaved = false;  // SaveUserData has run
   // The sideways speed of the next bonus shot, which swings on from level to level.
   static inline int iiOverShootBubbleCountIndex = -5;
@@ -178,6 +179,8 @@ class GameScene : public Component, public BoardListener {
  private:
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
   void Start() override;
   void Update() override;
 

@@ -15,6 +15,7 @@
 #include "level/lesson_guide.h"
 #include "level/result_panel_ui.h"
 #include "level/streak/continuous_item_arranger.h"
+#include "level/won_level.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/player_prefs_manager.h"
 #include "platform/host/tambrel_bridge.h"
@@ -29,22 +30,9 @@ constexpr float kSlideSeconds = 0.8f;
 
 void HideBanner() { TambrelController::GameToggleBanner(false, "game_start_hide"); }
 
-void CountWinForWithdrawTasks() {
-  using Key = TAMBRELPLAYERPRFEFTYPE;
-  PlayerPrefsManager::AddOne(Key::TOTALPASSLEVELCOUNT);
-  Log::Info("Levels won: {}", PlayerPrefsManager::GetData(Key::TOTALPASSLEVELCOUNT));
-  PlayerPrefsManager::SetData(Key::TOTALATACTHLEVELCOUNT, UserData::Instance().GetPassLevel());
-}
-
-void MoveOnFrom(int level) {
-  UserData& user = UserData::Instance();
-  if (user.GetPassLevel() < level) {
-    user.AddPassLevel();
-    ChestProgress::CountPass();
-  }
+void SelectNextLevel() {
   LevelManager& levels = LevelManager::Instance();
   levels.SetNowSelectLevel(levels.GetNowSelectLevel() + 1);
-  user.OpenProps(user.GetPassLevel());
   MapData::Instance().GoNextMap();
 }
 
@@ -52,6 +40,9 @@ void MoveOnFrom(int level) {
 
 bool GameScene::GetGameWin() {
   if (Turn::Instance().Now() != Turn::Phase::kWon) return false;
+  if (!std::exchange(isWinKept, true)) {
+    WonLevel::Keep(LevelManager::Instance().iNowLevel, gameScore, gameStar);
+  }
   if (FloatRedEnvelope::Instance && !std::exchange(IsDeleteFloatRedEnvelope, true)) {
     FloatRedEnvelope::Instance->Delete();
   }
@@ -112,16 +103,24 @@ void GameScene::SaveUserData() {
   if (std::exchange(isWinSaved, true)) return;
   const int level = LevelManager::Instance().iNowLevel;
   HideBanner();
-  CountWinForWithdrawTasks();
   TambrelController::OnLevelWin();
-  UserData::Instance().AddLoveCount(1);
-
-  const std::string starKey = LevelDataKey::LevelStar(level);
-  BeforeStar = RecordManager::GetIntRecord(LevelDataKey::Group, starKey, 0);
-  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelScore(level), gameScore);
-  if (gameStar >= BeforeStar) RecordManager::SaveRecord(LevelDataKey::Group, starKey, gameStar);
-  if (level <= MapData::iMaxLevelID) MoveOnFrom(level);
+  std::optional<WonLevel> won = WonLevel::Kept();
+  if (!won || won->level != level) won = WonLevel::Keep(level, gameScore, gameStar);
+  won->score = gameScore;
+  won->star = gameStar;
+  BeforeStar = won->Save();
+  if (level <= MapData::iMaxLevelID) SelectNextLevel();
 }
+
+// A won level left before its save, by a change of scene or a quit, is saved as it stands. Its
+// first-win gold, which no panel can offer any more, is paid.
+void GameScene::OnDestroy() {
+  if (!isWinKept) return;
+  if (!std::exchange(isWinSaved, true)) WonLevel::SaveKept();
+  UserData::Instance().SettleFirstWinGold();
+}
+
+void GameScene::OnApplicationQuit() { OnDestroy(); }
 
 void GameScene::SetCheckGameLose(bool running) {
   isCheckGameLose = running;

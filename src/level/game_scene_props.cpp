@@ -24,11 +24,17 @@ int StockIndex(int prop) { return prop + 2; }
 
 bool IsFree(int prop) { return Lesson::Of(LevelManager::Instance().iNowLevel).prop == prop; }
 
-// Whether the booster is to be played in. One that the streak has not given costs a unit.
-bool TakeBooster(int index, bool& picked, bool granted = false) {
-  const bool wanted = std::exchange(picked, false) || granted;
-  if (wanted && !granted) UserData::Instance().DelProps(index);
-  return wanted;
+// A booster to be played in. One that the streak has not given costs a unit, and without one it
+// stays out.
+struct Booster {
+  bool Take(int index) const { return wanted && (granted || UserData::Instance().DelProps(index)); }
+
+  bool wanted = false;
+  bool granted = false;
+};
+
+Booster Pick(bool& picked, bool granted = false) {
+  return {.wanted = std::exchange(picked, false) || granted, .granted = granted};
 }
 
 }  // namespace
@@ -38,23 +44,33 @@ Routine GameScene::InitPropSkillAni() {
   for (GameObject& icon : {playProp1, playProp2, playProp3, playProp4, playPropMagicPower}) {
     icon.SetActive(false);
   }
-  if (std::exchange(user.PlaySkillUseMagicPower, false)) {
+  // The picks are this level's: all are taken before the intro waits, so that a level left during
+  // it leaves none to the next.
+  const bool magicPower = std::exchange(user.PlaySkillUseMagicPower, false);
+  const Booster longLine =
+      Pick(user.PlaySkillUse1, std::exchange(user.PlaySkillUse1ByContinuousWin, false));
+  const Booster thirdBubble =
+      Pick(user.PlaySkillUse2, std::exchange(user.PlaySkillUse2ByContinuousWin, false));
+  const Booster moreMoves = Pick(user.PlaySkillUse3);
+  const bool video = std::exchange(user.PlaySkillUseViedo, false);
+
+  if (magicPower) {
     InitFlyPlayPropMagicPower();
     co_await Seconds(kStepSeconds);
   }
-  if (TakeBooster(0, user.PlaySkillUse1, std::exchange(user.PlaySkillUse1ByContinuousWin, false))) {
+  if (longLine.Take(0)) {
     InitFlyPlayProp1();
     co_await Seconds(kStepSeconds);
   }
-  if (TakeBooster(1, user.PlaySkillUse2, std::exchange(user.PlaySkillUse2ByContinuousWin, false))) {
+  if (thirdBubble.Take(1)) {
     InitFlyPlayProp2();
     co_await Seconds(1.5f);
   }
-  if (TakeBooster(2, user.PlaySkillUse3)) {
+  if (moreMoves.Take(2)) {
     InitFlyPlayProp3();
     co_await Seconds(kStepSeconds);
   }
-  if (std::exchange(user.PlaySkillUseViedo, false)) {
+  if (video) {
     InitFlyPlayProp4();
     co_await Seconds(kStepSeconds);
   }

@@ -1,5 +1,8 @@
 #include "meta/window_tools.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/system/log.h"
 #include "engine/ui/button.h"
 #include "framework/core/util.h"
@@ -29,10 +32,12 @@ void SetUsable(GameObject& button, bool usable, const Sprite& face, const Sprite
 
 void WatchVideoFor(const Object& owner, const std::string& channel,
                    std::function<void()> onWatched) {
+  // The host may report one video again, and its slot keeps the callback until the next request.
+  const auto paid = std::make_shared<bool>(false);
   TambrelApp::TambrelSystem::instance->GameShowRewardVideoAd(
-      channel, Owned(owner, [onWatched](int isSuccess, const std::string& answered) {
+      channel, Owned(owner, [onWatched, paid](int isSuccess, const std::string& answered) {
         Log::Info("Rewarded video {}: {}", answered, isSuccess);
-        if (isSuccess == 1) onWatched();
+        if (isSuccess == 1 && !std::exchange(*paid, true)) onWatched();
       }));
 }
 

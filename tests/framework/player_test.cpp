@@ -94,13 +94,16 @@ TEST_F(PlayerTest, SpentLivesComeBackOneEveryHalfHour) {
 }
 
 TEST_F(PlayerTest, TheCountFollowsFromTheTimeUntilFull) {
+  // More time than the missing lives take is a clock set back: the lives held stay, and the next
+  // comes within one refill.
   const struct {
-    int full_in, lives;
+    int held, full_in, lives;
     std::optional<int> next_in;
-  } kCases[] = {{-1, 5, {}},  {0, 4, 0},      {1, 4, 1},       {1800, 4, 1800},
-                {1801, 3, 1}, {4000, 2, 400}, {9000, 0, 1800}, {90'001, 0, 1}};
+  } kCases[] = {{3, -1, 5, {}},       {3, 0, 4, 0},        {3, 1, 4, 1},       {3, 1800, 4, 1800},
+                {3, 1801, 3, 1},      {0, 4000, 2, 400},   {0, 9000, 0, 1800}, {3, 4000, 3, 1800},
+                {0, 90'001, 0, 1800}, {4, 86'400, 4, 1800}};
   for (const auto& expected : kCases) {
-    SetLives(3, expected.full_in);
+    SetLives(expected.held, expected.full_in);
     EXPECT_EQ(user_.RefillLives(), expected.next_in) << expected.full_in;
     EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LoveCount, -1),
               expected.lives);
@@ -141,8 +144,9 @@ TEST_F(PlayerTest, PropsAreGivenOnceAndBoostersAreFreeInTheirLesson) {
   user_.OpenProps(16);
   EXPECT_THAT(Props(), ElementsAre(3, 3, 3, 0, 0, 0));
   SelectLevel(13);
-  user_.DelProps(0);
-  user_.DelProps(1);
+  EXPECT_TRUE(user_.DelProps(0));
+  EXPECT_TRUE(user_.DelProps(1));
+  EXPECT_FALSE(user_.DelProps(4)) << "none is left to take";
 
   user_.SetPassLevel(19);
   user_.InitUserData();
@@ -201,9 +205,12 @@ TEST_F(PlayerTest, TimesAndCountdownsAsTexts) {
   EXPECT_EQ(Util::GetNowTime_FF(), 708'500);
   Clock::Shift(1);
   EXPECT_EQ(Util::GetNowTime(), 1'741'183'630);
+  Clock::SetVirtual(2'200'000'000);  // past the 32-bit seconds of 2038
+  EXPECT_EQ(Util::GetTimeStamp(), "2200000000");
 
   EXPECT_EQ(Util::CountdownText(400), "06:40");
   EXPECT_EQ(Util::CountdownText(3600), "60:00");
+  EXPECT_EQ(Util::CountdownText(7207), "02:00:07");
   EXPECT_EQ(Util::CountdownText(-3), "00:00");
   EXPECT_EQ(Util::CountdownText(90'061, Util::Countdown::Hours), "25:01:01");
 }

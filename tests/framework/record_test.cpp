@@ -104,6 +104,28 @@ TEST_F(RecordTest, AKillInMidWriteLeavesTheOldValues) {
   EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6);
 }
 
+TEST_F(RecordTest, SavesHeldTogetherAreWrittenOnceForEachGroupWhenTheLastHoldEnds) {
+  RecordManager::SaveRecord("UserData", "Gold", 5);
+  const std::string before = Files::Read(file_);
+  {
+    const RecordManager::OneWrite outer;
+    RecordManager::SaveRecord("UserData", "Gold", 6);
+    {
+      const RecordManager::OneWrite inner;
+      RecordManager::SaveRecord("UserData", "Owed", 1);
+      RecordManager::SaveRecord("Other", "Note", 2);
+    }
+    EXPECT_EQ(Files::Read(file_), before) << "an inner hold writes nothing";
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6) << "but reads see it";
+    RecordManager::CleanCache();
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Owed", 0), 1) << "and keep seeing it";
+  }
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 6);
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Owed", 0), 1);
+  EXPECT_EQ(RecordManager::GetIntRecord("Other", "Note", 0), 2);
+}
+
 TEST_F(RecordTest, AFullDiskKeepsTheOldFileAndTheNewValueUntilThereIsRoom) {
   RecordManager::SaveRecord("UserData", "Gold", 5);
   const std::string before = Files::Read(file_);

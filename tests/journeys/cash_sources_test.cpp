@@ -1,7 +1,10 @@
 // The reward popup, the mystery box, the red envelope and the wallet.
 #include "drive/sight.h"
+#include "engine/animation/skeleton.h"
+#include "engine/render/stage.h"
 #include "engine/system/files.h"
 #include "engine/system/time.h"
+#include "engine/ui/text.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "journeys/cash_journey.h"
 #include "platform/host/archive_controller.h"
@@ -77,6 +80,53 @@ TEST_F(CashJourney, ACollectedRewardFliesClearOfTheCounters) {
   WinLevel(200);
   TakeReward();
   expectClearOf({"WinPanel/GoldObj", "WinPanel/textwenzi"});
+}
+
+// The notes of a collected reward fly into the label of the amount, and neither rest nor pass
+// over a button or any text but the label's.
+TEST_F(CashJourney, ACollectedRewardsNotesStayOverItsLabel) {
+  const auto expectNotesClear = [&](const std::string& where) {
+    int notes = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      std::vector<Rect> others;
+      for (const drive::Seen& seen : drive::SeeScreen()) {
+        if (seen.IsUsableButton().value_or(false)) others.push_back(seen.rect);
+      }
+      std::vector<Rect> shown;
+      for (const Stage::Item& item : Stage::Visible()) {
+        const GameObject& object = item.visual->gameObject();
+        if (object.IsUnder(*GameObject::Find("layerAni"))) {
+          const auto* coin = dynamic_cast<const Skeleton*>(item.visual);
+          if (!coin) continue;
+          const Rig::BonePose note = coin->BoneNow("cash");
+          if (!note.sprite || note.scale.x < 0.05f) continue;
+          const Vec2 size = note.sprite->size * note.scale;
+          shown.push_back(item.toScreen.Bounds({note.at - size / 2.f, note.at + size / 2.f}));
+          continue;
+        }
+        const auto* text = dynamic_cast<const Text*>(item.visual);
+        if (text && !text->text.empty() && item.placement.opacity > 0.1f) {
+          others.push_back(item.bounds);
+        }
+      }
+      notes += static_cast<int>(shown.size());
+      for (const Rect& note : shown) {
+        for (const Rect& other : others) {
+          EXPECT_FALSE(note.Grown(-2).Overlaps(other)) << where << " frame " << frame;
+        }
+      }
+      Do("wait 0.05");
+    }
+    EXPECT_GT(notes, 20) << where;
+  };
+  StartOnMap();
+  Press("btnNormal");
+  TapWhenReady("closeBtn", 5);
+  expectNotesClear("map");
+  Press("DailyCanvas/Dialog/CloseButton");
+  WinLevel(200);
+  TapWhenReady("closeBtn", 5);
+  expectNotesClear("win panel");
 }
 
 TEST_P(CashByCountry, TheMysteryBoxPaysWhatItShows) {

@@ -174,11 +174,9 @@ TEST_F(CashJourney, TheWithdrawClockStaysWithinItsWeek) {
   const struct {
     int elapsed, day;
     const char* clock;
-  } kCases[] = {{0, 0, "168h00m00s"},
-                {1, 0, "167h59m59s"},
-                {-3 * kDay, 0, "240h00m00s"},
-                {kDay + 1, 1, "143h59m59s"},
-                {7 * kDay - 1, 6, "0h00m01s"}};
+  } kCases[] = {{0, 0, "168h00m00s"},         {1, 0, "167h59m59s"},
+                {-3 * kDay, 0, "168h00m00s"}, {-1'750'000'000, 0, "168h00m00s"},  // back to 1970
+                {kDay + 1, 1, "143h59m59s"},  {7 * kDay - 1, 6, "0h00m01s"}};
   for (const auto& [elapsed, day, clock] : kCases) {
     moveTo(elapsed);
     EXPECT_EQ(TAMBREL::Timing::Instance->GetCurrentDayIndex(), day) << elapsed;

@@ -1,6 +1,9 @@
 #include "journeys/journey.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -104,12 +107,23 @@ void Journey::KillAfter(const Strings& commands, const Strings& options) {
   std::string program = "'" + ProgramFolder() + "/flinderpop-drive'", input;
   for (const std::string& option : WithDefaults(options)) program += " '" + option + "'";
   for (const std::string& command : commands) input += command + "\n";
-  const std::string folder = TempFolder();
-  Files::Replace(folder + "/kill-in", input + "wait 100000\n");
+  const std::string folder = TempFolder(), pipe = folder + "/kill-in";
+  // The game reads its commands from a pipe that stays open until it is killed, so that once it
+  // has answered the last one it waits for the next without running another frame.
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   Files::Replace(folder + "/kill-out", "");
+  struct Writer {
+    ~Writer() {
+      if (fd >= 0) close(fd);
+    }
+    int fd = -1;
+  } writer;
   const Process game(
-      program + " <'" + folder + "/kill-in' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'",
-      SIGKILL);
+      program + " <'" + pipe + "' >'" + folder + "/kill-out' 2>'" + folder + "/kill-log'", SIGKILL);
+  writer.fd = open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(writer.fd, 0);
+  ASSERT_EQ(write(writer.fd, input.data(), input.size()), std::ssize(input));
   const auto answered = [&] {
     return std::ranges::count(Files::Read(folder + "/kill-out"), '\n') == std::ssize(commands);
   };

@@ -56,8 +56,9 @@ class Journey : public EngineTest {
   // A whole run of the driver program, with the options of Start. The test fails unless every
   // answer is ok and nothing is logged as an error.
   std::vector<Json> DriveApart(Strings commands, const Strings& options = {});
-  // Another run of the driver program, killed with SIGKILL once it has answered every command, so
-  // that the game stops exactly where those commands leave it (a "wait" moves the moment).
+  // Another run of the driver program, killed with SIGKILL once it has answered every command. It
+  // runs no frame after the last answer, so the game stops exactly where those commands leave it
+  // (a "wait" moves the moment).
   void KillAfter(const Strings& commands, const Strings& options = {});
   static std::string ProgramFolder();
   // Runs a shell command in the test's folder, with the built programs on its path.

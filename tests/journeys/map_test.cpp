@@ -1,4 +1,5 @@
 #include "board/flying_cloud_scr.h"
+#include "drive/sight.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/picture.h"
 #include "engine/render/stage.h"
@@ -52,6 +53,35 @@ TEST_P(MapOpening, ShowsTheNextLevelUnderTheWitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passed, MapOpening, ::testing::Values(0, 47, 1100));
+
+// The bar, and the tab of lives and gold that hangs from it, cover the top of the map. At the
+// opening of a player who has won level 1 the boards of the first two chapters, the next level and
+// level 7 beyond the second board stand whole between the tab and the bottom of the screen.
+class MapTopEdge : public MapJourney, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MapTopEdge, LeavesTheChapterBoardsAndTheNearLevelsWhole) {
+  StartOnMap(1, {"--size", GetParam()});
+  const std::optional<drive::Seen> tab = drive::FindOnScreen("TopUIWindow/m_uiRoot/Tab");
+  ASSERT_TRUE(tab);
+  const float edge = tab->rect.min.y;  // y grows upwards
+  const auto isWhole = [&](const drive::Seen& seen) {
+    return seen.rect.max.y <= edge && seen.rect.min.y >= 0 && seen.rect.Size().y > 50;
+  };
+  int boards = 0;
+  for (const drive::Seen& seen : drive::SeeScreen()) {
+    if (!seen.path.ends_with("/Signboard")) continue;
+    ++boards;
+    EXPECT_TRUE(isWhole(seen)) << seen.path << " " << seen.rect.min.y << " " << seen.rect.max.y;
+  }
+  EXPECT_EQ(boards, 2);
+  for (const char* level : {"Level2/node", "Level7/node"}) {
+    const std::optional<drive::Seen> button = drive::FindOnScreen(level);
+    ASSERT_TRUE(button) << level;
+    EXPECT_TRUE(isWhole(*button)) << level;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapTopEdge, ::testing::Values("720x1280", "1080x2340", "768x1024"));
 
 using Outline = std::vector<Vec2>;
 

@@ -1,10 +1,13 @@
 // What the map's windows make of restarts, midnight and a clock that is set back.
+#include "engine/system/time.h"
 #include "framework/player/record_keys.h"
 #include "journeys/meta_journey.h"
 
 namespace fp {
 namespace {
 
+using ::testing::AnyOf;
+using ::testing::Eq;
 using ::testing::StartsWith;
 
 constexpr int kNoonToMidnight = 12 * 3600;
@@ -79,11 +82,73 @@ TEST_F(MapClock, TheWheelRestsFiveMinutes) {
   StartLater(200);
   Tap("LotterButton");
   EXPECT_THAT(TextOf("TimeText"), StartsWith("01:4"));
-  Shift(-kDay);
-  EXPECT_FALSE(CanTap("WatchVideo"));
-  Shift(kDay + 95);
+  Shift(95);
   EXPECT_FALSE(CanTap("WatchVideo"));
   Shift(10);
+  EXPECT_TRUE(CanTap("WatchVideo"));
+}
+
+// A clock set back a day, with four lives held and the wheel resting after a spin.
+TEST_F(MapClock, AClockSetBackTakesNoLivesAndLengthensNoRest) {
+  Store(UserDataKey::LoveCount, 4);
+  Store(UserDataKey::FullLoveTime, kStart + 1000);
+  StartOnMap();
+  EXPECT_EQ(TextOf("LoveText"), "4");
+  Shift(-kDay);
+  EXPECT_EQ(TextOf("LoveText"), "4");
+  EXPECT_THAT(TextOf("LoveTime"), StartsWith("29:5"));
+
+  Tap("LotterButton");
+  Tap("WatchVideo");
+  Do("wait 9 0.05");
+  WaitForRewards();
+  EXPECT_EQ(TextOf("LoveText"), "6") << "the day's first spin wins two lives";
+  Tap("CloseButton");
+
+  Shift(-kDay);
+  EXPECT_THAT(TextOf("LotterTime"), StartsWith("04:5"));
+  Tap("LotterButton");
+  EXPECT_THAT(TextOf("TimeText"), StartsWith("04:5"));
+  EXPECT_FALSE(CanTap("WatchVideo"));
+  Shift(300);
+  EXPECT_TRUE(CanTap("WatchVideo"));
+  Tap("CloseButton");
+  EXPECT_TRUE(Sees("LotterButton"));
+  EXPECT_FALSE(Sees("LotterTime"));
+}
+
+TEST_F(MapClock, TheWheelAndTheLivesKeepTimePast2038) {
+  constexpr int64_t kLater = 2'200'000'000;
+  Store(UserDataKey::LoveCount, 3);
+  Store(UserDataKey::FullLoveTime, SingleField(FieldType::Int, std::to_string(kLater + 3599), ""));
+  StartOnMap(0, {"--now", std::to_string(kLater)});
+  EXPECT_EQ(TextOf("LoveText"), "3");
+  EXPECT_THAT(TextOf("LoveTime"), StartsWith("29:5"));
+  Tap("LotterButton");
+  Tap("WatchVideo");
+  Do("wait 9 0.05");
+  WaitForRewards();
+  EXPECT_THAT(TextOf("TimeText"), StartsWith("04:5"));
+  Tap("CloseButton");
+  EXPECT_THAT(TextOf("LotterTime"), StartsWith("04:5"));
+  RecordManager::CleanCache();
+  EXPECT_NEAR(std::stoll(RecordManager::GetStringRecord(UserDataKey::Group,
+                                                        UserDataKey::LotterLastTime, "0")),
+              kLater + 7, 3);
+}
+
+// A last spin long before 1970 is long over; one far in the future is a clock set back, after which
+// the wheel rests five minutes from now.
+TEST_F(MapClock, AnExtremeTimeOfTheLastSpinLeavesTheWheelUsable) {
+  Store(UserDataKey::LotterLastTime, INT_MIN);
+  PlayEarlier({"tap LotterButton", "wait 0.5", "tap WatchVideo", "wait 9 0.05"});
+  EXPECT_GT(Stored(UserDataKey::LotterLastTime), kStart) << "the wheel was free";
+
+  Store(UserDataKey::LotterLastTime, INT_MAX);
+  StartLater(kDay);
+  Tap("LotterButton");
+  EXPECT_THAT(TextOf("TimeText"), StartsWith("04:5"));
+  Shift(300);
   EXPECT_TRUE(CanTap("WatchVideo"));
 }
 
@@ -97,6 +162,25 @@ TEST_F(MapClock, APayingPlayerHasThreeSpinsADay) {
   EXPECT_FALSE(Sees("WatchVideo"));
   Tap("CloseButton");
   Shift(kNoonToMidnight);
+  Tap("LotterButton");
+  EXPECT_TRUE(CanTap("WatchVideo"));
+}
+
+TEST_F(MapClock, ASpinAfterMidnightCountsForTheNewDay) {
+  const auto dayAt = [](int seconds) { return Clock::FormatLocal("%Y%m%d", kStart + seconds); };
+  const std::string before = dayAt(0), after = dayAt(kDay);
+  Store(UserDataKey::UserIsPay, 1);
+  Store(UserDataKey::LotterCount + before, 2);
+  StartLater(kNoonToMidnight - 20);
+  Tap("LotterButton");
+  Shift(30);
+  Tap("WatchVideo");
+  Do("wait 9 0.05");
+  WaitForRewards();
+  EXPECT_EQ(Stored(UserDataKey::LotterCount + before), 2);
+  EXPECT_EQ(Stored(UserDataKey::LotterCount + after), 1);
+  Tap("CloseButton");
+  Shift(300);
   Tap("LotterButton");
   EXPECT_TRUE(CanTap("WatchVideo"));
 }
@@ -119,6 +203,25 @@ TEST_F(MapClock, TwoVideosForLivesADayAnHourApart) {
   EXPECT_TRUE(CanTap(button));
 }
 
+// The first video's time ahead of a clock set back counts as now: the second comes at most an hour
+// after the clock went back, in that run and the next.
+TEST_F(MapClock, AClockSetBackLengthensNoWaitForTheSecondVideoForLives) {
+  const std::string button = "LoveObj1/BuyLoveBtn", timer = button + "/PayNumText";
+  PlayEarlier({"tap LoveAdd", "wait 1", "tap " + button, "wait 3"});
+  DriveApart({"wait 3 0.05", "clock -7200", "tap LoveAdd", "wait 1"}, {"--fake"});
+  RecordManager::CleanCache();
+  StartLater(1800 - 7200);
+  Tap("LoveAdd");
+  EXPECT_THAT(TextOf(timer), StartsWith("29:5"));
+  Shift(-3600);
+  EXPECT_THAT(TextOf(timer), StartsWith("59:5"));
+  Shift(1800);
+  EXPECT_THAT(TextOf(timer), StartsWith("29:5"));
+  EXPECT_FALSE(CanTap(button));
+  Shift(1800);
+  EXPECT_TRUE(CanTap(button));
+}
+
 TEST_F(MapClock, TheLivesShopFollowsTheRefillAndSellsNoneWhenFull) {
   Store(UserDataKey::LoveCount, 0);
   Store(UserDataKey::FullLoveTime, kStart + 9000);
@@ -127,8 +230,9 @@ TEST_F(MapClock, TheLivesShopFollowsTheRefillAndSellsNoneWhenFull) {
   Tap("LoveAdd");
   EXPECT_EQ(TextOf("LoveCountText"), "2");
   Shift(-kDay);
-  EXPECT_EQ(TextOf("LoveCountText"), "0");
-  Shift(kDay + 3600);
+  EXPECT_EQ(TextOf("LoveCountText"), "2");
+  EXPECT_THAT(TextOf("TimeText"), AnyOf(StartsWith("29:5"), Eq("30:00")));
+  Shift(3600);
   EXPECT_EQ(TextOf("LoveCountText"), "4");
   EXPECT_TRUE(CanTap("LoveObj0/BuyLoveBtn"));
   Shift(1800);

@@ -1,7 +1,9 @@
 // The map's windows give what they owe exactly once, whatever happens to them.
 #include <set>
+#include <tuple>
 
 #include "engine/animation/skeleton.h"
+#include "engine/system/time.h"
 #include "framework/player/map_data.h"
 #include "framework/player/record_keys.h"
 #include "journeys/meta_journey.h"
@@ -88,8 +90,19 @@ TEST_F(MapRewards, APiggyBankBoughtJustBeforeQuittingIsPaid) {
   EXPECT_EQ(Player().GetJinZhuGold(), 0);
 }
 
+TEST_F(MapRewards, APiggyBankBoughtInTheLastFrameIsPaidBeforeTheGameEnds) {
+  Store(UserDataKey::JinZhuGold, 600);
+  Store(UserDataKey::GoldNumBer, 1000);
+  PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.piggy_bank"});
+  EXPECT_EQ(Stored(UserDataKey::UserIsPay), 1);
+  EXPECT_EQ(Gold(), 1600);
+  EXPECT_EQ(Player().GetJinZhuGold(), 0);
+}
+
 TEST_F(MapRewards, WhatTheHostSentJustBeforeAQuitIsStillHandled) {
-  PlayEarlier({"send AndroidManager PaySuccessCallBack flinderpop.coins_099",
+  // The lives shop asks for the video, which the host reports to the older adapter alone.
+  PlayEarlier({"videos skip", "tap LoveAdd", "wait 0.5 0.05", "tap LoveObj1/BuyLoveBtn",
+               "send AndroidManager PaySuccessCallBack flinderpop.coins_099",
                "send AndroidManager VideoAdCallBack HalfHourFreeLivesVideo"});
   EXPECT_EQ(Gold(), 1000);
   EXPECT_NEAR(Player().getLoveInfinite(), 1800, 120);
@@ -123,17 +136,22 @@ TEST_F(MapRewards, TwoPurchasesInOneFrameAreBothCredited) {
 
 TEST_F(MapRewards, AVideoForAClosedWindowIsIgnored) {
   StartOnMap();
-  for (const auto& [window, zone] :
-       {std::pair<std::string, std::string>{"LotterUIWindow", "LotterVideo"},
-        {"AdChestWindow", "WinChestVideo"},
-        {"AdGoldUIWindow", "GetGoldVideo"}}) {
-    Do("open " + window);
-    Do("wait 0.5");
-    UIManager::CloseUIWindow(window);
-    for (const char* when : {"while it leaves", "once it is hidden"}) {
+  // Each window asks for its video, which the host reports to the older adapter alone.
+  Do("videos skip");
+  for (const auto& [window, button, zone] : {std::tuple<std::string, std::string, std::string>{
+                                                 "LotterUIWindow", "WatchVideo", "LotterVideo"},
+                                             {"AdChestWindow", "OpenButton", "WinChestVideo"},
+                                             {"AdGoldUIWindow", "WatchVideo", "GetGoldVideo"}}) {
+    for (const bool hidden : {false, true}) {
+      Do("open " + window);
+      Do("wait 0.5");
+      Do("tap " + button);
+      UIManager::CloseUIWindow(window);
+      if (hidden) Do("wait 1");
       Do("send AndroidManager VideoAdCallBack " + zone);
       Do("wait 8 0.1");
-      EXPECT_EQ(Gold() + Stored(UserDataKey::LotterLastTime), 0) << window << " " << when;
+      EXPECT_EQ(Gold() + Stored(UserDataKey::LotterLastTime), 0)
+          << window << (hidden ? " once it is hidden" : " while it leaves");
     }
   }
 }
@@ -170,6 +188,54 @@ TEST_F(MapRewards, TheWheelStopsOnThePrizeThatItDrawsAndGrants) {
   EXPECT_EQ(Gold(), 300);
   EXPECT_EQ(Player().GetProps(4), 1);
   EXPECT_EQ(AllProps(), 1);
+}
+
+// A real kill at moments before and after the draw, each on a day of its own, whose first spin wins
+// two lives. The restart finds the spin with its prize paid, or no spin at all.
+TEST_F(MapRewards, AKillAfterASpinLeavesItWhollyStoredOrNotAtAll) {
+  // As a kill between the spin and its payment would leave it, for the first restart to pay.
+  Store(UserDataKey::OwedRewards, "1_2_300");
+  Store(UserDataKey::OwedRewardNext, 2);
+  for (const double moment : {1.0, 3.3, 4.5, 6.0, 7.2}) {
+    const int64_t now = kStart + std::lround(moment * 10) * kDay;
+    const std::string day = Clock::FormatLocal("%Y%m%d", static_cast<double>(now));
+    RecordManager::CleanCache();
+    Store(UserDataKey::FirstInGame, 1);
+    Store(UserDataKey::LoveCount, 5);
+    const Strings at = {"--fake", "--now", std::to_string(now)};
+    KillAfter({"wait 3", "tap LotterButton", "wait 0.5", "tap WatchVideo",
+               "wait " + std::to_string(moment)},
+              at);
+    DriveApart({"wait 3"}, at);
+    RecordManager::CleanCache();
+    const int spins = Stored(UserDataKey::LotterCount + day);
+    EXPECT_EQ(spins, moment > 3 ? 1 : 0) << moment;
+    EXPECT_EQ(Stored(UserDataKey::LoveCount), 5 + 2 * spins) << moment;
+    EXPECT_EQ(Stored(UserDataKey::LotterLastTime) > 0, spins > 0) << moment;
+    EXPECT_EQ(RecordManager::GetStringRecord(UserDataKey::Group, UserDataKey::OwedRewards, ""), "");
+    Store(UserDataKey::LotterLastTime, 0);
+  }
+  EXPECT_EQ(Gold(), 300);
+}
+
+TEST_F(MapRewards, AKillAfterASignInFindsTheDayClaimedAndPaid) {
+  for (const double moment : {0.02, 0.5, 1.2, 1.8}) {
+    const int64_t now = kStart + std::lround(moment * 100) * kDay;
+    const std::string day = Clock::FormatLocal("%Y%m%d", static_cast<double>(now));
+    RecordManager::CleanCache();
+    Store(UserDataKey::FirstInGame, 1);
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, 0);
+    const int gold = Gold();
+    const Strings at = {"--fake", "--now", std::to_string(now)};
+    KillAfter(
+        {"wait 3", "tap SignButton", "wait 1", "tap SignButton", "wait " + std::to_string(moment)},
+        at);
+    DriveApart({"wait 3"}, at);
+    RecordManager::CleanCache();
+    EXPECT_EQ(RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::iSignOK + day, 0), 1)
+        << moment;
+    EXPECT_EQ(Gold(), gold + 100) << moment;
+  }
 }
 
 TEST_F(MapRewards, TheWheelRepeatsNoSlotInARunOfEightDraws) {

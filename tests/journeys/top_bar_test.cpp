@@ -27,7 +27,7 @@ TEST_F(TopBar, DerivesTheLivesFromTheTimeTheyAreFull) {
     int stored, fullIn;
     const char* shown;
   } kCases[] = {{3, 1, "4 00:01"},    {3, 1801, "3 00:01"}, {1, 3600, "3 30:00"},
-                {3, 9000, "0 30:00"}, {3, 0, "4 Full"},     {0, -86400, "5 Full"},
+                {3, 9000, "3 30:00"}, {3, 0, "4 Full"},     {0, -86400, "5 Full"},
                 {7, 600, "7 Full"}};
   for (const auto& [stored, fullIn, shown] : kCases) {
     StoreLives(stored, Util::GetNowTime() + fullIn);
@@ -50,16 +50,18 @@ TEST_F(TopBar, LivesRefillWhileTheGameIsClosedAndWhileItRuns) {
   EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LoveCount, 0), 3);
 }
 
-TEST_F(TopBar, AClockSetBackGivesNoLivesAndLosesNoneForGood) {
+TEST_F(TopBar, AClockSetBackTakesNoLivesAndWaitsNoLongerThanARefill) {
   StoreLives(3, static_cast<int>(kStartTime) + 3000);
   StartOnMap();
+  EXPECT_THAT(Lives(), ::testing::StartsWith("3 19:5"));
   Do("clock -86400");
   Do("wait 1.1");
-  EXPECT_THAT(Lives(), ::testing::MatchesRegex("0 [0-2][0-9]:[0-5][0-9]"));
-
+  EXPECT_THAT(Lives(), ::testing::StartsWith("3 29:5"));
+  Do("wait 1800 0.5");
+  EXPECT_THAT(Lives(), ::testing::StartsWith("4 29:5"));
   Do("clock 86400");
   Do("wait 1.1");
-  EXPECT_THAT(Lives(), ::testing::StartsWith("3 19:5"));
+  EXPECT_EQ(Lives(), "5 Full");
 }
 
 TEST_F(TopBar, UnlimitedLivesCountDownAndHandBack) {

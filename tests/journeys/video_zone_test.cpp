@@ -1,9 +1,11 @@
-// The two video zones that no window asks for, as a host may still report them.
+// The two video zones whose windows do not ask the older adapter for their videos, as a host may
+// still report them.
 #include "framework/core/util.h"
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "journeys/map_journey.h"
 #include "journeys/small_level.h"
+#include "platform/host/android_manager.h"
 
 namespace fp {
 namespace {
@@ -34,6 +36,11 @@ TEST_F(WinVideo, DoublesTheGoldOnceAndOnlyOnTheWinPanel) {
   watch();
   Fire("A", {1, 0});
   Do("wait 15");
+  EXPECT_EQ(TextOf("GoldNumText"), "30");
+  // The panel asks; the host reports the video to the older adapter alone.
+  Do("videos skip");
+  Do("tap FreeVideo");
+  Do("wait 0.5");
   EXPECT_EQ(TextOf("GoldNumText"), "30");
   watch();
   watch();

@@ -4,6 +4,7 @@
 
 #include "drive/sight.h"
 #include "engine/render/stage.h"
+#include "engine/ui/image.h"
 #include "journeys/meta_journey.h"
 #include "level/streak/continuous_item_arranger.h"
 #include "meta/wheel/lotter_ui_window.h"
@@ -30,14 +31,22 @@ TEST_F(WindowLayout, EachSignInAmountStandsClearOfItsPicture) {
   }
 }
 
-TEST_F(WindowLayout, TheWalletsToastLeavesTheTipLineClear) {
+TEST_F(WindowLayout, TheWalletsToastCoversNoControlNorTheTip) {
   StartOnMap(0, {"--country", "us"});
   Tap("CashInfoBt");
   const std::string tip = TextOf("shortTip");
   ASSERT_FALSE(tip.empty());
   Tap("WithdrawButton");
   EXPECT_EQ(TextOf("Toast/messageTransform"), tip);
-  EXPECT_FALSE(RectOf("Toast/backgroundTransform").Overlaps(RectOf("shortTip")));
+  const Rect toast = RectOf("Toast/backgroundTransform");
+  EXPECT_FALSE(toast.Overlaps(RectOf("shortTip")));
+  int controls = 0;
+  for (const drive::Seen& seen : drive::SeeScreen()) {
+    if (!seen.IsUsableButton().value_or(false)) continue;
+    ++controls;
+    EXPECT_FALSE(toast.Overlaps(seen.rect)) << seen.path;
+  }
+  EXPECT_GE(controls, 5);
 }
 
 // With a streak, so that every part of the preview shows.
@@ -61,6 +70,60 @@ TEST_F(WindowLayout, TheStreakPreviewIsADialogThatHoldsAllItShows) {
     EXPECT_TRUE(frame.Contains(seen.rect.min) && frame.Contains(seen.rect.max)) << seen.path;
   }
   EXPECT_GT(parts, 10);
+}
+
+// What a player sees of a switch: the topmost disc in it, and the marks drawn over that.
+Strings FaceOf(const std::string& name) {
+  const std::optional<drive::Seen> control = drive::FindOnScreen(name);
+  if (!control) throw std::runtime_error("nothing visible is called " + name);
+  Strings face;
+  for (const Stage::Item& item : Stage::Visible()) {
+    const auto* image = dynamic_cast<const Image*>(item.visual);
+    if (!image || !image->sprite || !image->gameObject().IsUnder(*control->object)) continue;
+    if (image->sprite->path.starts_with("Kit/round_")) face.clear();
+    face.push_back(image->sprite->path);
+  }
+  return face;
+}
+
+// The sound and the music are switched in the wallet, in the settings and in the pause menu.
+TEST_F(WindowLayout, EverySwitchOfTheSoundLooksAlike) {
+  StartOnMap(0, {"--country", "us"});
+  struct Sighting {
+    std::string where;
+    Strings on, off;
+  };
+  std::vector<Sighting> sightings;
+  const auto see = [&](const std::string& where, const std::string& sound,
+                       const std::string& music) {
+    for (const std::string& control : {sound, music}) {
+      Sighting sighting{where + " " + control, FaceOf(control), {}};
+      Tap(control);
+      sighting.off = FaceOf(control);
+      Tap(control);
+      EXPECT_EQ(FaceOf(control), sighting.on) << sighting.where;
+      sightings.push_back(sighting);
+    }
+  };
+  Tap("CashInfoBt");
+  see("wallet", "SoundSwitch", "MusicSwitch");
+  Tap("walletUIWindow/m_uiRoot/Dialog/CloseButton");
+  Tap("SettingButton");
+  see("settings", "SoundButton", "MusicButton");
+  Tap("SettingUIWindow/m_uiRoot/Dialog/CloseButton");
+  Do("level 48");
+  Do("wait 6");
+  Tap("PauseButton");
+  Do("wait 1");
+  see("pause", "SoundButton", "MusicButton");
+  ASSERT_EQ(sightings.size(), 6u);
+  for (const Sighting& sighting : sightings) {
+    EXPECT_NE(sighting.on, sighting.off) << sighting.where;
+    // A sound and the music differ by their icon only.
+    const Sighting& first = sightings[sighting.where.find("Music") != std::string::npos ? 1 : 0];
+    EXPECT_EQ(sighting.on, first.on) << sighting.where;
+    EXPECT_EQ(sighting.off, first.off) << sighting.where;
+  }
 }
 
 class WheelLayout : public WindowLayout, public ::testing::WithParamInterface<std::string> {

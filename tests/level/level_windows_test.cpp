@@ -1,4 +1,6 @@
 // The ways into a level and out of it, short of winning.
+#include <fmt/core.h>
+
 #include "drive/sight.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/audio/volume_keys.h"
@@ -6,6 +8,7 @@
 #include "framework/player/record_keys.h"
 #include "level/around_level.h"
 #include "level/streak/continuous_item_arranger.h"
+#include "level/windows/play_window.h"
 #include "platform/host/player_prefs_manager.h"
 
 namespace fp {
@@ -248,6 +251,46 @@ TEST_F(LevelWindows, LeavingALevelWonBehindThePauseKeepsTheWinOnce) {
     const std::vector<int> heard = WinsHeard();
     EXPECT_THAT(heard, Not(IsEmpty()));
     EXPECT_THAT(heard, Each(each.level)) << "the next level is selected once the win is saved";
+  }
+}
+
+// What the platform gives for a win, the level reward and on every third level the mystery box,
+// reaches the player of a level won behind the pause: on the map after a quit, over the start
+// window after a retry. The platform rewards each level once, so each case has a level of its own.
+TEST_F(LevelWindows, ALevelWonBehindThePauseStillOffersItsCash) {
+  StartAs(199, 0, {});
+  int gold = 0;
+  struct Case {
+    const char* button;
+    int level;
+    const char* offer;
+  };
+  for (const Case& each : {Case{"QuitButton", 202, "CommonRewardCanvas"},
+                           {"QuitButton", 201, "mysteriousBoxUIWindow"},
+                           {"RetryButton", 205, "CommonRewardCanvas"},
+                           {"RetryButton", 204, "mysteriousBoxUIWindow"}}) {
+    SCOPED_TRACE(each.button + std::to_string(each.level));
+    Play({.rows = kOneElf, .moves = 20, .target = 1, .number = each.level});
+    Launch("A", {1, 0});
+    Do("tap PauseButton");
+    ASSERT_TRUE(RunUntil([&] { return Level().iHarvestNum == Level().iTargetNum; }));
+    TapWhenReady(each.button);
+    TapWhenReady("SureButton");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScene" || IsOpen("PlayWindow"); }));
+    Do("wait 3");
+    EXPECT_EQ(Windows().back(), each.offer) << "on top";
+    if (Scene() != "LevelScene") {
+      EXPECT_EQ(PlayWindow::Instance->LevelNumberText->text,
+                fmt::format("Level {}", each.level + 1));
+    }
+    // Its first-win gold is paid on the way out of the level.
+    gold += 30;
+    if (Scene() == "LevelScene") {
+      EXPECT_EQ(TextOf("GoldObj"), std::to_string(gold));
+    }
+    Do("level 100");
+    Do("wait 3");
+    EXPECT_EQ(User().GetUserGold(), gold);
   }
 }
 

@@ -62,6 +62,24 @@ TEST_F(Props, TheGuidedPickComesFirstAndIsFree) {
   EXPECT_THAT(Boosters(), ElementsAre(3, 3, 0));
 }
 
+// The booster given free on the level that teaches it is that level's, even when the level is
+// left before its intro plays it in: the next level neither plays it nor takes a unit for it.
+TEST_F(Props, AFreeBoosterLeftInItsIntroIsNotTakenFromTheNextLevel) {
+  StartAs(13);
+  User().AddProps(2, -User().GetProps(2));
+  WriteLevel({.rows = kOneElf});
+  OpenPlayWindow(14);
+  Press("SkillSelectItem2/SkillButton");
+  ASSERT_TRUE(User().PlaySkillUse3);
+  const Ref<GameScene> before = GameScene::Instance;
+  Do("tap StartBtn");
+  ASSERT_TRUE(RunUntil([&] { return !before && GameScene::Instance; }));
+  Do("level 200");
+  WaitUntilReady();
+  Do("wait 3");
+  EXPECT_THAT(Boosters(), ElementsAre(3, 3, 0));
+}
+
 TEST_F(Props, AStreakAndAVideoGiveTheirBoostersForNothing) {
   RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SequenceWinCount, 2);
   StartAs(30);

@@ -79,7 +79,9 @@ TEST_F(FirstWinGold, IsPaidOnceHoweverThePanelIsLeft) {
   int gold = 0;
   DriveApart(ToTheOffer(30, {}), {"--fake"});
   EXPECT_EQ(StoredGold(), gold += 30) << "a quit while it is offered";
-  DriveApart(ToTheOffer(31, {"send AndroidManager VideoAdCallBack WinFreeVideo"}), {"--fake"});
+  DriveApart(ToTheOffer(31, {"videos skip", "tap FreeVideo", "wait 0.5",
+                             "send AndroidManager VideoAdCallBack WinFreeVideo"}),
+             {"--fake"});
   EXPECT_EQ(StoredGold(), gold += 60) << "a quit as the video's result comes";
   DriveApart(ToTheOffer(32, {"down 360 300", "up 360 300", "wait 0.9"}), {"--fake"});
   EXPECT_EQ(StoredGold(), gold += 30) << "a quit as the coins fly";

@@ -45,27 +45,48 @@ class Adapter : public EngineTest {
     Send("PaySuccessCallBack",
          DataPurchase::Instance().GetContentByKeyAndType(product, PurchaseType::GooglePay));
   }
+  // Asks for a video, which the host reports as watched.
+  static void Watch(const std::string& zone) {
+    AndroidManager::Instance().ShowVideoAd(zone);
+    Send("VideoAdCallBack", zone);
+  }
   static int Record(const std::string& key) {
     return RecordManager::GetIntRecord(UserDataKey::Group, key, 0);
   }
 };
 
 TEST_F(Adapter, AVideoRewardsItsWindowOnlyWhileThatIsOpen) {
-  Send("VideoAdCallBack", "WinChestVideo");
+  Watch("WinChestVideo");
   const Ref<UIWindowBase> window = UIManager::OpenUIWindow("AdChestWindow");
   RunFor(1);
+  AndroidManager::Instance().ShowVideoAd("LotterVideo");
   Send("VideoAdCallBack", "LotterVideo");
-  Send("VideoAdCallBack", "WinChestVideo");
+  Watch("WinChestVideo");
   EXPECT_EQ(Listener::heard, 1);
 
   UIManager::CloseUIWindow(window);
-  Send("VideoAdCallBack", "WinChestVideo");
+  Watch("WinChestVideo");
   RunFor(1);
-  Send("VideoAdCallBack", "WinChestVideo");
+  Watch("WinChestVideo");
   EXPECT_EQ(Listener::heard, 1);
 }
 
+TEST_F(Adapter, AVideoThatTheGameAskedForPaysOnceAndAnUnaskedOneNothing) {
+  UIManager::OpenUIWindow("AdChestWindow");
+  RunFor(1);
+  Send("VideoAdCallBack", "WinChestVideo");
+  EXPECT_EQ(Listener::heard, 0) << "unasked";
+  AndroidManager::Instance().ShowVideoAd("WinChestVideo");
+  Send("VideoAdCallBack", "LotterVideo");
+  EXPECT_EQ(Listener::heard, 0) << "another zone";
+  Send("VideoAdCallBack", "WinChestVideo");
+  Send("VideoAdCallBack", "WinChestVideo");
+  EXPECT_EQ(Listener::heard, 1) << "reported twice";
+}
+
 TEST_F(Adapter, AHalfHourVideoIsCountedForTheDay) {
+  // As the lives shop asks for it.
+  AndroidManager::Instance().AskedForVideo("HalfHourFreeLivesVideo");
   Send("VideoAdCallBack", "HalfHourFreeLivesVideo");
   UIManager::CloseAllUI();
   EXPECT_EQ(Record(UserDataKey::HalfHourFreeLivesVideoCount + std::string("20250616")), 1);

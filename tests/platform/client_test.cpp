@@ -76,8 +76,8 @@ TEST_F(Client, AmountsReadPlainlyAndNeverOverflow) {
   for (const auto& [cash, shown] : {std::pair{0, "0"}, {5, "0.05"}, {50, "0.5"}, {1000, "10"}}) {
     EXPECT_EQ(Currency::DisplayAmount(cash), shown);
   }
-  server_.Answer(200, R"({"balance":5000000000})");
-  EXPECT_EQ(CashOf(TambrelAppApi::GetCashBalance(), "balance"), 25'000'000);
+  server_.Answer(200, R"({"balance":2147483647})");
+  EXPECT_EQ(CashOf(TambrelAppApi::GetCashBalance(), "balance"), 10'737'418);
   EXPECT_EQ(Currency::convertCashAmountToQZDAmount(25'000'000), INT_MAX);
   Environment::country = "in";
   EXPECT_EQ(TambrelSystem::getCashCount(INT_MAX / 2), INT_MAX);
@@ -162,7 +162,6 @@ TEST_F(Client, AllFiveCallsPassTheLocalPlatformUntilTheKeyIsWrong) {
 
 TEST_F(Client, OnlyAGoodAnswerChangesTheBalanceShown) {
   ExpectError("not a JSON object");
-  ExpectError("\"balance\" is not");
   const std::pair<int, std::string> kBadAnswers[] = {{401, R"({"error":"who are you"})"},
                                                      {500, R"({"balance":0})"},
                                                      {302, R"({"balance":0})"},
@@ -170,14 +169,16 @@ TEST_F(Client, OnlyAGoodAnswerChangesTheBalanceShown) {
                                                      {200, "<html>\xff"},
                                                      {200, std::string(100'000, '[')},
                                                      {200, R"({"balance":"lots"})"},
-                                                     {200, R"({"balance":1e99})"}};
+                                                     {200, R"({"balance":1e99})"},
+                                                     {200, R"({"balance":-200})"},
+                                                     {200, R"({"balance":2147483648})"}};
   for (const auto& [status, body] : kBadAnswers) {
     server_.Answer(status, body);
     TambrelSystem::getCash(label_, "$");
     Step();
     EXPECT_EQ(label_.text, "old") << status << " " << body.substr(0, 30);
   }
-  EXPECT_EQ(LogCount("接口请求失败-"), 4);
+  EXPECT_EQ(LogCount("接口请求失败-"), 8);
 
   server_.Answer(200, R"({"balance":30000})");
   TambrelSystem::getCash(label_, "$");
@@ -207,6 +208,40 @@ TEST_F(Client, FramesGoOnWhileAnAnswerIsAwaitedAndItDiesWithItsOwner) {
 TEST_F(Client, ATimeOutIsAFailure) {
   server_.Hold();
   EXPECT_FALSE(FetchNow({.url = server_.address(), .timeout_seconds = 0.05f}).ok());
+}
+
+// Only a refusal, or a request that never left, is known to have done nothing.
+TEST_F(Client, AFailureTellsWhetherThePlatformMayHaveActedOnIt) {
+  ExpectError("not a JSON object");
+  const struct {
+    int status;
+    const char* body;
+    std::optional<ApiFailure> failure;
+  } kAnswers[] = {
+      {200, R"({"cash_balance":200})", std::nullopt},
+      {400, R"({"error":"unknown reward_type"})", ApiFailure::kRefused},
+      {409, R"({"error":"the random text was used before"})", ApiFailure::kRefused},
+      {500, R"({"error":"disk full"})", ApiFailure::kUnknown},
+      {200, "", ApiFailure::kUnknown},
+      {200, "<html>", ApiFailure::kUnknown},
+      {200, R"({"cash_balance":-200})", ApiFailure::kUnknown},
+      {200, R"({"cash_balance":200,"reward_amount":"x"})", ApiFailure::kUnknown},
+      {0, "", ApiFailure::kRefused},  // nobody listens
+  };
+  for (const auto& [status, body, expected] : kAnswers) {
+    SCOPED_TRACE(fmt::format("{} {}", status, body));
+    if (status == 0) UsePlatformAt("http://127.0.0.1:1/");
+    server_.Answer(status, body);
+    std::optional<ApiFailure> failure;
+    bool answered = false;
+    TambrelAppApi::obtainCashReward(200).Then(
+        system_, "test", [&](const ApiAnswer&) { answered = true; },
+        [&](ApiFailure kind) { failure = kind; });
+    Step();
+    EXPECT_EQ(answered, !expected);
+    EXPECT_EQ(failure, expected);
+  }
+  EXPECT_EQ(LogCount("holds no amount that can be"), 2);
 }
 
 TEST_F(Client, AServerThatVouchesOnlyForItselfIsNotTrusted) {

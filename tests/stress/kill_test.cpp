@@ -14,6 +14,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/data/shop_tables.h"
 #include "framework/player/user_data.h"
+#include "framework/ui/owed_rewards.h"
 #include "journeys/small_level.h"
 #include "platform/host/player_prefs_manager.h"
 #include "stress/process.h"
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A purchase, which the change of scene pays into a record, and a shot, which a preference counts.
+// A purchase, which is owed in a record at once, and a shot, which a preference counts.
 constexpr std::string_view kRound =
     "send AndroidManager PaySuccessCallBack flinderpop.coins_099\n"
     "wait 0.1\nlevel 200\nwait 8 0.25\ndown 360 400\nup 360 400\nwait 1 0.25\n";
@@ -68,6 +69,8 @@ class Kills : public SmallLevel, public ::testing::WithParamInterface<int> {
   Saved ReadSaved() {
     RecordManager::CleanCache();
     Preferences::Forget();
+    // What a kill left owed is the player's already: the next start pays it.
+    OwedRewards::PayAll();
     Saved saved{UserData::Instance().GetUserGold(),
                 PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::TOTALSHOOTBUBBLECOUNT, 0)};
     for (const fs::path& file : fs::recursive_directory_iterator(data_)) {

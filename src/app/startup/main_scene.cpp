@@ -128,8 +128,9 @@ void MainScene::ChangeScene() {
 }
 
 void MainScene::FadeSplash(float seconds) {
-  // Slow at first, so that the title can be read however soon the account arrived.
-  tween::Fade(*splash_bg, 0, seconds).Eased(Ease::InOutQuad).OnComplete([splash = splash_bg] {
+  // It stands nearly whole until the end, so that the title can be read however soon the account
+  // arrived, and what starts behind it does not read through it.
+  tween::Fade(*splash_bg, 0, seconds).Eased(Ease::InQuart).OnComplete([splash = splash_bg] {
     splash->SetActive(false);
   });
 }

@@ -6,6 +6,7 @@
 #include "level/views/game_scene_view.h"
 #include "level/views/level_effects.h"
 #include "level/views/level_windows.h"
+#include "level/won_level.h"
 #include "platform/host/platform_hooks.h"
 
 namespace fp {
@@ -14,6 +15,7 @@ namespace {
 class Progress : public LevelProgress {
   int SelectedLevel() override { return LevelManager::Instance().GetNowSelectLevel(); }
   void SetWinStreak(int wins) override { ContinuousItemArranger::gSequenceCount = wins; }
+  void SaveUnsavedWin() override { WonLevel::SaveKept(); }
 };
 
 class Facts : public LevelFacts {

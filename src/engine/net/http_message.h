@@ -28,6 +28,9 @@ struct HttpResponse {
   int status = 0;     // 0 when no answer came.
   std::string body;   // Empty unless the request succeeded with a status of 2xx.
   std::string error;  // Why it failed. Never holds the address, whose query may be secret.
+  // Not a byte of the request left this machine, as when nobody listens at the address, so the
+  // other end cannot have acted on it.
+  bool unsent = false;
 };
 
 }  // namespace fp

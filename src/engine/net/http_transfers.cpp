@@ -82,6 +82,9 @@ struct HttpTransfers::Transfer {
     HttpResponse& response = result->emplace(HttpResponse{.status = static_cast<int>(status)});
     if (code != CURLE_OK) {
       response.error = curl_easy_strerror(code);
+      long sent = 0;
+      curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &sent);
+      response.unsent = sent == 0;
     } else if (status / 100 != 2) {
       response.error = fmt::format("Status {}", status);
     } else {

@@ -60,6 +60,10 @@ int Preferences::GetInt(std::string_view key, int fallback) {
   return Get(key, &json::is_number_integer, fallback);
 }
 
+int64_t Preferences::GetInt64(std::string_view key, int64_t fallback) {
+  return Get(key, &json::is_number_integer, fallback);
+}
+
 float Preferences::GetFloat(std::string_view key, float fallback) {
   return Get(key, &json::is_number_float, fallback);
 }
@@ -69,6 +73,8 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Preferences::SetInt64(std::string_view key, int64_t value) { Set(key, value); }
 
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 

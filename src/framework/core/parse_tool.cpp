@@ -40,6 +40,10 @@ std::vector<T> ParseItems(std::string_view value, T (*parse)(std::string_view)) 
 
 int ParseTool::String2Int(std::string_view value) { return ParseNumber<int>(value, "whole"); }
 
+int64_t ParseTool::String2Int64(std::string_view value) {
+  return ParseNumber<int64_t>(value, "whole");
+}
+
 float ParseTool::String2Float(std::string_view value) {
   return ParseNumber<float>(value, "decimal");
 }

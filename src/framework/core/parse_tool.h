@@ -16,6 +16,7 @@ class ParseTool {
  public:
   // These three ignore surrounding blanks and line ends.
   static int String2Int(std::string_view value);
+  static int64_t String2Int64(std::string_view value);
   static float String2Float(std::string_view value);
   static bool String2Bool(std::string_view value);
 

@@ -1,6 +1,7 @@
 #include "framework/core/record_manager.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -40,6 +41,10 @@ RecordTable ReadGroup(const std::string& path) {
 }  // namespace
 
 int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue) {
+  return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+int64_t RecordManager::GetInt64Record(Name RecordName, Name key, int64_t defaultValue) {
   return GetData(RecordName).GetRecord(key, defaultValue);
 }
 
@@ -84,6 +89,10 @@ RecordTable& RecordManager::GetData(Name RecordName) {
 
 void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   GetData(RecordName) = data;
+  if (s_holds > 0) {
+    s_heldGroups.emplace(RecordName);
+    return;
+  }
   const std::string path = FileOf(RecordName);
   try {
     if (damaged_files.contains(path) && Files::Exists(path)) {
@@ -98,6 +107,11 @@ void RecordManager::SaveData(Name RecordName, const RecordTable& data) {
   }
 }
 
+RecordManager::OneWrite::~OneWrite() {
+  if (--s_holds > 0) return;
+  for (const std::string& group : std::exchange(s_heldGroups, {})) SaveData(group, GetData(group));
+}
+
 void RecordManager::CleanRecord(Name recordName) { SaveData(recordName, {}); }
 
 void RecordManager::CleanAllRecord() {
@@ -107,8 +121,10 @@ void RecordManager::CleanAllRecord() {
 }
 
 void RecordManager::CleanCache() {
-  std::erase_if(s_RecordCache,
-                [](const auto& group) { return !unsaved_groups.contains(group.first); });
+  // What a hold has yet to write stays too.
+  std::erase_if(s_RecordCache, [](const auto& group) {
+    return !unsaved_groups.contains(group.first) && !s_heldGroups.contains(group.first);
+  });
 }
 
 }  // namespace fp

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ class RecordManager {
   using Name = std::string_view;
 
   static int GetIntRecord(Name RecordName, Name key, int defaultValue);
+  // An int record that may hold a time.
+  static int64_t GetInt64Record(Name RecordName, Name key, int64_t defaultValue);
   static std::string GetStringRecord(Name RecordName, Name key, std::string_view defaultValue);
   static bool GetBoolRecord(Name RecordName, Name key, bool defaultValue);
   static float GetFloatRecord(Name RecordName, Name key, float defaultValue);
@@ -36,6 +39,16 @@ class RecordManager {
   static RecordTable& GetData(Name RecordName);
   static void SaveData(Name RecordName, const RecordTable& data);
 
+  // While one of these lives, saves change memory only; when the last one ends, each group that
+  // they changed is written once. A kill then finds all of the changes to a group or none of them.
+  class OneWrite {
+   public:
+    OneWrite() { ++s_holds; }
+    ~OneWrite();
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
+  };
+
   static void CleanRecord(Name recordName);
   static void CleanAllRecord();
   // The next use of a group reads its file again, as after a restart.
@@ -43,6 +56,8 @@ class RecordManager {
 
  private:
   static inline std::map<std::string, RecordTable, std::less<>> s_RecordCache;
+  static inline int s_holds = 0;
+  static inline std::set<std::string, std::less<>> s_heldGroups;
 };
 
 }  // namespace fp

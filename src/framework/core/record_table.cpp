@@ -92,6 +92,10 @@ int RecordTable::GetRecord(std::string_view key, int defaultValue) const {
   return Read(key, &SingleField::GetInt, defaultValue);
 }
 
+int64_t RecordTable::GetRecord(std::string_view key, int64_t defaultValue) const {
+  return Read(key, &SingleField::GetInt64, defaultValue);
+}
+
 float RecordTable::GetRecord(std::string_view key, float defaultValue) const {
   return Read(key, &SingleField::GetFloat, defaultValue);
 }

@@ -1,6 +1,7 @@
 // One record group: typed values by key, in the order the keys were first set.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ class RecordTable {
   std::string GetRecord(std::string_view key, std::string_view defaultValue) const;
   bool GetRecord(std::string_view key, bool defaultValue) const;
   int GetRecord(std::string_view key, int defaultValue) const;
+  int64_t GetRecord(std::string_view key, int64_t defaultValue) const;
   float GetRecord(std::string_view key, float defaultValue) const;
   Vec2 GetRecord(std::string_view key, Vec2 defaultValue) const;
   Vec3 GetRecord(std::string_view key, Vec3 defaultValue) const;

@@ -31,6 +31,8 @@ SingleField::SingleField(const char* value) : m_content(value) {}
 SingleField::SingleField(bool value)
     : m_type(FieldType::Bool), m_content(value ? "True" : "False") {}
 SingleField::SingleField(int value) : m_type(FieldType::Int), m_content(std::to_string(value)) {}
+SingleField::SingleField(int64_t value)
+    : m_type(FieldType::Int), m_content(std::to_string(value)) {}
 SingleField::SingleField(float value) : m_type(FieldType::Float), m_content(NumbersText({value})) {}
 SingleField::SingleField(Vec2 value)
     : m_type(FieldType::Vector2), m_content(NumbersText({value.x, value.y})) {}
@@ -42,6 +44,7 @@ SingleField::SingleField(const std::vector<std::string>& values)
     : m_type(FieldType::StringArray), m_content(Join(values, "|")) {}
 
 int SingleField::GetInt() const { return ParseTool::String2Int(m_content); }
+int64_t SingleField::GetInt64() const { return ParseTool::String2Int64(m_content); }
 float SingleField::GetFloat() const { return ParseTool::String2Float(m_content); }
 bool SingleField::GetBool() const { return ParseTool::String2Bool(m_content); }
 Vec2 SingleField::GetVector2() const { return ParseTool::String2Vector2(m_content); }

@@ -1,6 +1,7 @@
 // One typed value held as text: the cell of records and configuration files.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ struct SingleField {
   SingleField(const char* value);
   SingleField(bool value);
   SingleField(int value);
+  // Written as an int is, for times and other values that can pass 32 bits.
+  SingleField(int64_t value);
   SingleField(float value);
   SingleField(Vec2 value);
   SingleField(Vec3 value);
@@ -39,6 +42,7 @@ struct SingleField {
   // These parse the content whatever the field's type, and throw when it does not parse.
   const std::string& GetString() const { return m_content; }
   int GetInt() const;
+  int64_t GetInt64() const;
   float GetFloat() const;
   bool GetBool() const;
   Vec2 GetVector2() const;

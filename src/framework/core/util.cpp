@@ -8,8 +8,13 @@
 #include "framework/core/strings.h"
 
 namespace fp {
+namespace {
 
-int Util::GetNowTime() { return static_cast<int>(std::llrint(Clock::Now())); }
+constexpr int64_t kSecondsAnHour = 3600;
+
+}  // namespace
+
+int64_t Util::GetNowTime() { return std::llrint(Clock::Now()); }
 
 std::string Util::GetTimeStamp() { return std::to_string(GetNowTime()); }
 
@@ -25,10 +30,12 @@ int Util::GetNowTime_FF() {
   return std::stoi(Clock::FormatLocal("%M%S", now)) * 1000 + milliseconds;
 }
 
-std::string Util::CountdownText(int seconds, Countdown largest) {
-  seconds = std::max(seconds, 0);
-  const int minutes = seconds / 60;
-  if (largest == Countdown::Minutes) return fmt::format("{:02}:{:02}", minutes, seconds % 60);
+std::string Util::CountdownText(int64_t seconds, Countdown largest) {
+  seconds = std::max<int64_t>(seconds, 0);
+  const int64_t minutes = seconds / 60;
+  if (largest == Countdown::Minutes && seconds <= kSecondsAnHour) {
+    return fmt::format("{:02}:{:02}", minutes, seconds % 60);
+  }
   return fmt::format("{:02}:{:02}:{:02}", minutes / 60, minutes % 60, seconds % 60);
 }
 

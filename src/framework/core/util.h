@@ -1,6 +1,7 @@
 // The clock as numbers and texts, and other small helpers that many windows share.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,8 @@ namespace fp {
 
 class Util {
  public:
-  // Unix time, to the nearest second.
-  static int GetNowTime();
+  // Unix time, to the nearest second. In 64 bits, so that it outlasts 2038.
+  static int64_t GetNowTime();
   static std::string GetTimeStamp();
 
   // Local time.
@@ -20,9 +21,10 @@ class Util {
   static std::string GetNowTime2();       // yyyyMMddHHmm
   static int GetNowTime_FF();             // mmssfff
 
-  // "06:40", or "00:06:40" with hours. The first field has no upper limit; below 0 shows as 0.
+  // "06:40", or "00:06:40" with hours, which a wait of more than an hour always shows. The first
+  // field has no upper limit; below 0 shows as 0.
   enum class Countdown { Minutes, Hours };
-  static std::string CountdownText(int seconds, Countdown largest = Countdown::Minutes);
+  static std::string CountdownText(int64_t seconds, Countdown largest = Countdown::Minutes);
 
   // Every "_" becomes a blank.
   static std::string ReplaceText(std::string_view str);

@@ -13,6 +13,8 @@ class LevelProgress {
   virtual int SelectedLevel() { return 1; }
   // Hands over the saved number of wins in a row.
   virtual void SetWinStreak(int /*wins*/) {}
+  // Saves the results of a level that was won when the game ended before they were saved.
+  virtual void SaveUnsavedWin() {}
 
   static inline Hook<LevelProgress> hook;
 };

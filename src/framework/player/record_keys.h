@@ -22,6 +22,16 @@ struct UserDataKey {
   // The first-win gold still owed, and the level that it is for.
   FP_RECORD_KEY(FirstWinGoldOwed);
   FP_RECORD_KEY(FirstWinGoldLevel);
+  // A level won whose results are not yet saved (0 for none), with what they are made of.
+  FP_RECORD_KEY(WonLevel);
+  FP_RECORD_KEY(WonLevelScore);
+  FP_RECORD_KEY(WonLevelStar);
+  FP_RECORD_KEY(WonLevelPassedBefore);
+  FP_RECORD_KEY(WonLevelWinsBefore);
+  FP_RECORD_KEY(WonLevelFirstWin);
+  // Rewards granted but not yet credited, each with its number, and the number of the next one.
+  FP_RECORD_KEY(OwedRewards);
+  FP_RECORD_KEY(OwedRewardNext);
 
   // The first launch and the player's whereabouts.
   FP_RECORD_KEY(FirstInGame);
@@ -41,12 +51,16 @@ struct UserDataKey {
   FP_RECORD_KEY(LotterCount);
   FP_RECORD_KEY(ZhuanpanOldData);
   FP_RECORD_KEY(LotterLastTime);  // Unix time
+  // The day of the last sign-in gift owed. The claim is kept in LevelData.
+  FP_RECORD_KEY(SignGiftDay);
 
   // Chests and the piggy bank.
   FP_RECORD_KEY(ChestCount);
   FP_RECORD_KEY(ChestGrade);
   FP_RECORD_KEY(ChestRevealed);
   FP_RECORD_KEY(JinZhuMan);
+  // A bought piggy bank whose gold has not been handed over yet.
+  FP_RECORD_KEY(JinZhuBought);
 };
 
 struct LevelDataKey {
@@ -58,6 +72,8 @@ struct LevelDataKey {
   FP_RECORD_KEY(iFirstLoginGameLoadCloud);
   static std::string SkillOpen(int prop) { return "SkillOpen_" + std::to_string(prop); }
   static std::string SkillOpenNum(int prop) { return "SkillOpenNum_" + std::to_string(prop); }
+  // The numbers of owed rewards whose props have been credited here, beside the props themselves.
+  FP_RECORD_KEY(OwedRewardsPaid);
 
   // Kept by MapData, and written by the end of a level.
   FP_RECORD_KEY(iNowMapID);

@@ -25,10 +25,20 @@ struct Counter {
   std::string key;
 };
 
+// A Unix time that is 0 until set.
+struct TimeRecord {
+  int64_t Get() const { return RecordManager::GetInt64Record(group, key, 0); }
+  void Set(int64_t value) const { RecordManager::SaveRecord(group, key, value); }
+  void Add(int64_t seconds) const { Set(Get() + seconds); }
+
+  std::string_view group;
+  std::string key;
+};
+
 const Counter kGold{UserDataKey::Group, UserDataKey::GoldNumBer};
 const Counter kLives{UserDataKey::Group, UserDataKey::LoveCount};
-const Counter kLivesFullAt{UserDataKey::Group, UserDataKey::FullLoveTime};
-const Counter kUnlimitedUntil{UserDataKey::Group, UserDataKey::LoveInfinite};
+const TimeRecord kLivesFullAt{UserDataKey::Group, UserDataKey::FullLoveTime};
+const TimeRecord kUnlimitedUntil{UserDataKey::Group, UserDataKey::LoveInfinite};
 const Counter kPiggyBank{UserDataKey::Group, UserDataKey::JinZhuGold};
 const Counter kPassedLevel{LevelDataKey::Group, LevelDataKey::iNowPassLevelID};
 const Counter kWinStreak{LevelDataKey::Group, LevelDataKey::SequenceWinCount};
@@ -36,6 +46,7 @@ const Counter kCloudLogin{LevelDataKey::Group, LevelDataKey::iFirstLoginGameLoad
 // The first-win gold still owed, and its level. They share the gold's group.
 const Counter kFirstWinOwed{UserDataKey::Group, UserDataKey::FirstWinGoldOwed};
 const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLevel};
+const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought};
 
 Counter PropOpened(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpen(index)}; }
 Counter PropCount(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpenNum(index)}; }
@@ -54,7 +65,9 @@ void Announce() { GlobalEvent::DispatchEvent(GameEventEnum::UIFlushChane); }
 }  // namespace
 
 void UserData::InitUserData() {
+  LevelProgress::hook->SaveUnsavedWin();
   SettleFirstWinGold();
+  SettlePiggyBank();
   LoadNowPassLevelNumber();
 }
 
@@ -100,6 +113,10 @@ int UserData::PayFirstWinGold(int most) {
   return paid;
 }
 
+int UserData::FirstWinGoldOwed(int level) const {
+  return kFirstWinOwedLevel.Get() == level ? std::max(kFirstWinOwed.Get(), 0) : 0;
+}
+
 void UserData::SettleFirstWinGold() {
   if (kFirstWinOwed.Get() <= 0) return;
   // A crash may have come between the debt and the flag.
@@ -141,7 +158,7 @@ void UserData::DelLoveCount(int num) {
   }
   kLives.Set(lives - num);
   if (lives - num < iLoveMaxAll) {
-    kLivesFullAt.Set(std::max<int64_t>(Util::GetNowTime(), kLivesFullAt.Get()) + num * ResLoveTime);
+    kLivesFullAt.Set(std::max(Util::GetNowTime(), kLivesFullAt.Get()) + int64_t{num} * ResLoveTime);
   }
   Announce();
 }
@@ -154,7 +171,14 @@ std::optional<int> UserData::RefillLives() {
     if (kLives.Get() >= iLoveMaxAll) kLivesFullAt.Set(0);
     return std::nullopt;
   }
-  const int until_full = Saturate(int64_t{kLivesFullAt.Get()} - Util::GetNowTime());
+  int until_full = Saturate(kLivesFullAt.Get() - Util::GetNowTime());
+  // More time than the missing lives take means a clock set back. The lives held stay, and the
+  // next one comes within one refill.
+  const int longest = (iLoveMaxAll - std::max(kLives.Get(), 0)) * ResLoveTime;
+  if (until_full > longest) {
+    until_full = longest;
+    kLivesFullAt.Set(Util::GetNowTime() + longest);
+  }
   if (until_full < 0) {
     kLives.Set(iLoveMaxAll);
     kLivesFullAt.Set(0);
@@ -166,16 +190,16 @@ std::optional<int> UserData::RefillLives() {
 }
 
 int UserData::getLoveInfinite() {
-  const int end = kUnlimitedUntil.Get();
-  const int now = Util::GetNowTime();
-  if (end > 0 && end > now) return end - now;
+  const int64_t end = kUnlimitedUntil.Get();
+  const int64_t now = Util::GetNowTime();
+  if (end > 0 && end > now) return Saturate(end - now);
   kUnlimitedUntil.Set(0);
   return 0;
 }
 
 void UserData::AddLoveInfinite(int type, float time) {
   const int seconds = static_cast<int>(UnlimitedMinutesPerUnit(type) * time * 60);
-  kUnlimitedUntil.Set(std::max<int64_t>(kUnlimitedUntil.Get(), Util::GetNowTime()) + seconds);
+  kUnlimitedUntil.Set(std::max(kUnlimitedUntil.Get(), Util::GetNowTime()) + seconds);
   Announce();
 }
 
@@ -196,10 +220,16 @@ void UserData::AddProps(int index, int Num) {
   Announce();
 }
 
-void UserData::DelProps(int index) {
+bool UserData::DelProps(int index) {
   const bool is_being_taught = index >= 0 && index < kBoosterCount &&
                                LevelProgress::hook->SelectedLevel() == kPropUnlockLevels[index] + 1;
-  if (!is_being_taught) AddProps(index, -1);
+  if (is_being_taught) return true;
+  if (GetProps(index) <= 0) {
+    Log::Warning("No unit of prop {} is left to take", index);
+    return false;
+  }
+  AddProps(index, -1);
+  return true;
 }
 
 int UserData::GetJinZhuGold() {
@@ -214,6 +244,22 @@ void UserData::AddJinZhuGold(int Goldnum) {
 void UserData::ClearJinZhuGold() {
   kPiggyBank.Set(0);
   Announce();
+}
+
+void UserData::OwePiggyBank() { kPiggyBankBought.Set(1); }
+
+int UserData::TakePiggyBank() {
+  const RecordManager::OneWrite write;
+  const int savings = GetJinZhuGold();
+  kPiggyBankBought.Set(0);
+  ClearJinZhuGold();
+  return savings;
+}
+
+void UserData::SettlePiggyBank() {
+  if (kPiggyBankBought.Get() == 0) return;
+  const RecordManager::OneWrite write;
+  AddUserGold(TakePiggyBank());
 }
 
 }  // namespace fp

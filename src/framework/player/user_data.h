@@ -33,6 +33,8 @@ class UserData : public Singleton<UserData> {
   void OweFirstWinGold(int level, int gold);
   // Up to `most` of the debt; returns what it paid.
   int PayFirstWinGold(int most);
+  // The first-win gold still owed for that level.
+  int FirstWinGoldOwed(int level) const;
   void SettleFirstWinGold();
 
   int GetUserGold() const;
@@ -48,8 +50,8 @@ class UserData : public Singleton<UserData> {
   void DelLoveCount(int num);
   // Stores the regular lives as they are, leaving the refill clock alone: for the first launch.
   void SetLoveCount(int count);
-  // Stores the count that the clock has refilled by now. Returns the seconds to the next life
-  // (0 to 1800), or nothing when the lives are full.
+  // Stores the count that the clock has refilled by now, never below the count held. Returns the
+  // seconds to the next life (0 to 1800), or nothing when the lives are full.
   std::optional<int> RefillLives();
   // Seconds of unlimited lives left.
   int getLoveInfinite();
@@ -61,12 +63,19 @@ class UserData : public Singleton<UserData> {
   bool IsPropOpen(int index) const;
   int GetProps(int index) const;
   void AddProps(int index, int Num);
-  // A booster is free on the level that teaches it.
-  void DelProps(int index);
+  // Takes a unit, unless there is none. A booster is free on the level that teaches it. False
+  // when nothing could be taken.
+  bool DelProps(int index);
 
   int GetJinZhuGold();
   void AddJinZhuGold(int Goldnum);
   void ClearJinZhuGold();
+  // A bought piggy bank owes its gold from the report of the purchase until the gold is handed
+  // over: write the debt with the purchase, and take the savings with the reward that shows them.
+  void OwePiggyBank();
+  int TakePiggyBank();
+  // Pays the savings of a bought piggy bank that were never handed over.
+  void SettlePiggyBank();
 
   // State of this run that several windows share. None of it is saved.
   static inline int iFirstLoginGameLoadCloud = 0;

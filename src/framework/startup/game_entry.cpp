@@ -6,6 +6,7 @@
 #include "framework/player/user_data.h"
 #include "framework/startup/scene_hooks.h"
 #include "framework/startup/transition_manager.h"
+#include "framework/ui/owed_rewards.h"
 
 namespace fp {
 
@@ -24,6 +25,7 @@ const std::string& GameEntry::GetString(std::string_view key) {
 
 void GameEntry::InitData() {
   UserData::Instance().InitUserData();
+  OwedRewards::PayAll();
   MapData::Instance().InitMapData();
 }
 

@@ -3,10 +3,19 @@
 #include <array>
 
 #include "framework/player/user_data.h"
+#include "framework/ui/owed_rewards.h"
 
 namespace fp {
 
 void RewardType::Credit() const {
+  if (owed != 0) {
+    OwedRewards::Pay(*this);
+  } else {
+    AddToStore();
+  }
+}
+
+void RewardType::AddToStore() const {
   UserData& user = UserData::Instance();
   const int count = static_cast<int>(num);
   if (type == kLives) {

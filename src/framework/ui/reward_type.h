@@ -20,11 +20,15 @@ struct RewardType {
 
   bool IsProp() const { return type >= kFirstProp && type < kUnlimitedHour; }
   bool IsUnlimitedLives() const { return type >= kUnlimitedHour; }
-  // Adds it to the player's store. A code below 1 stands for nothing.
+  // Adds it to the player's store, or pays it when it is owed. A code below 1 stands for nothing.
   void Credit() const;
+  void AddToStore() const;
 
   int type = 0;
   float num = 0;
+  // Its number among the owed rewards, kOwedBefore when a grant before it owed it already, or 0.
+  int owed = 0;
+  static constexpr int kOwedBefore = -1;
 };
 
 // The path of the sprite for a reward code from 1 up, and for a prop from 0 to 5.

@@ -24,7 +24,7 @@
 namespace fp {
 namespace {
 
-constexpr int kFirstWinGold = 30;
+constexpr char kVideoZone[] = "WinFreeVideo";
 constexpr float kStarInterval = 0.4f, kCoinInterval = 0.2f;
 
 constexpr struct {
@@ -112,11 +112,12 @@ void WinPanelUI::JinZuEnd(bool playFX) {
 void WinPanelUI::OfferGold() {
   UserData& user = UserData::Instance();
   const int level = LevelManager::Instance().iNowLevel;
-  const bool isFirstWin = !user.GetWinByLevel(level);
-  if (isFirstWin) user.OweFirstWinGold(level, kFirstWinGold);
+  // The save of the win has owed it already.
+  const int gold = user.FirstWinGoldOwed(level);
+  const bool isFirstWin = gold > 0;
 
   JinzuSkeleton->SetActive(false);
-  GoldNumText->text = std::to_string(isFirstWin ? kFirstWinGold : 0);
+  GoldNumText->text = std::to_string(gold);
   GoldIcon->SetActive(isFirstWin);
   FreeVideo->SetActive(isFirstWin);
   FreeVideo->Get<Button>()->interactable = true;
@@ -173,11 +174,15 @@ void WinPanelUI::GoToWithDrawFun() {
 
 void WinPanelUI::WatchWinVideo() {
   AudioPlayManager::PlaySFX2D("button");
+  // The host may report the same video to the older adapter.
+  AndroidManager::Instance().AskedForVideo(kVideoZone);
   TambrelSystem::instance->GameShowRewardVideoAd(
       "level_end_playad_get_double_cash",
       Owned(*this, [this](int isSuccess, const std::string& channel) {
         Log::Info("Video for double gold: {} {}", isSuccess, channel);
-        if (isSuccess == 1) WatchVideoCallBack();
+        if (isSuccess == 1 && AndroidManager::Instance().TakeAskedVideo(kVideoZone)) {
+          WatchVideoCallBack();
+        }
       }));
 }
 

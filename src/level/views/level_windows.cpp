@@ -47,9 +47,9 @@ void BuildReadyGo(ReadyGoUIWindow& window) {
 // Returns its mark for "off".
 GameObject& AddSwitch(GameObject& parent, const std::string& name, const char* icon, float x,
                       Ref<Text>& label) {
-  GameObject& button = kit::RoundButton(parent, name + "Button", kit::Blue, {x, 22}).WithIcon(icon);
+  constexpr float kDiameter = 96;
   label = kit::Label(parent, name + "Text", {x, -58}, {180, 40}, kit::Plain(28));
-  return kit::Icon(button, name + "Close", "Icon/off", {}, 88).gameObject();
+  return kit::RoundSwitch(parent, name + "Button", name + "Close", icon, {x, 22}, kDiameter).off;
 }
 
 void BuildPause(PauseUIWindow& window) {

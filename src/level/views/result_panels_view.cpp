@@ -119,6 +119,7 @@ void AddChestEntry(WinPanelUI& win) {
 
 void BuildWinPanel(GameObject& panel) {
   WinPanelUI& win = panel.Add<WinPanelUI>();
+  panel.Add<kit::WholeScreen>();
   GameObject& back = AddShade(panel, Rgb(0x1d0b4a, 0.74f));
   kit::Glow(back, {0, 220}, 1100, Rgb(0xb04cf0, 0.7f));
   kit::Rays(back, {0, 220}, 1150, Rgb(0xffd98a, 0.5f)).blend = Blend::Additive;
@@ -137,6 +138,7 @@ void BuildWinPanel(GameObject& panel) {
 
 void BuildLosePanel(GameObject& panel) {
   LoseUI& lose = panel.Add<LoseUI>();
+  panel.Add<kit::WholeScreen>();
   AddRain(AddShade(panel, Rgb(0x0c1030, 0.78f)).AddChild("Rain"));
   lose.shibaijiesuan =
       AddTitle(panel, "shibaijiesuan", 330, DefeatRig(), "LoseUILevelFailedText", kit::kInk);

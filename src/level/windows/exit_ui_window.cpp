@@ -36,23 +36,25 @@ void ExitUIWindow::OnCloseBtn() {
 }
 
 // The target may be reached while the pause is open: the level is won then, though its bonus
-// shots, which save the win, are still to come. Leaving it saves the win first and keeps the
-// streak.
+// shots, which save the win, are still to come. Leaving it saves the win and keeps the streak. It
+// is saved once the way out is taken, so that what the win offers comes over the map or the start
+// window; the start window then shows the level that the save selects.
 void ExitUIWindow::OnSureBtn() {
   const Ref<GameScene> level = GameScene::Instance;
-  if (level && level->GetGameWin()) {
-    Guarded([&] { level->SaveUserData(); });
-  } else {
-    ContinuousItemArranger::Forfeit();
-  }
+  const bool isWon = level && level->GetGameWin();
+  if (!isWon) ContinuousItemArranger::Forfeit();
   AndroidManager::Instance().UpLevelData(IsQuit() ? "pause_quit_quit" : "pause_retry_retry");
   AndroidManager::Instance().ShowInterstitialAd();
+  Ref<PlayWindow> start;
   if (IsQuit()) {
     UIManager::CloseAllUI();
     GameEntry::ChangeScene(GameEntry::LevelScene);
   } else {
-    UIManager::OpenUIWindow<PlayWindow>();
+    start = UIManager::OpenUIWindow<PlayWindow>();
   }
+  if (!isWon) return;
+  Guarded([&] { level->SaveUserData(); });
+  if (start) start->ShowSelectedLevel();
 }
 
 void ExitUIWindow::OnContinueBtn() { UIManager::CloseAllUI(); }

@@ -39,6 +39,10 @@ void PlayWindow::OnOpen() {
   AddOnClickListener("FreePower", &PlayWindow::OnClickFreePower);
   AddEventListener(GameEventEnum::UIFlushChane, [this] { ReceviceDaojuChange(); });
   AddEventListener(GameEventEnum::GuidChange, [this] { ReceviceGuidChange(); });
+  ShowSelectedLevel();
+}
+
+void PlayWindow::ShowSelectedLevel() {
   initUI();
   InitGuid();
   InitLanguage();

@@ -14,6 +14,8 @@ class PlayWindow : public UIWindowBase {
   static std::optional<int> GuidedBooster();
 
   void OnOpen() override;
+  // Shows the selected level again, when it changed while the window was open.
+  void ShowSelectedLevel();
   void CloseButton();
   void StarButton();
   void OnClickFreePower() {}

@@ -35,6 +35,6 @@ void DayObjInit::CheckIsSign() {
   }
 }
 
-void DayObjInit::Reward() const { UIManager::Reward({RewardType(rewardType, rewardNum)}); }
+void DayObjInit::Reward(const RewardType& owed) const { UIManager::Reward({owed}); }
 
 }  // namespace fp

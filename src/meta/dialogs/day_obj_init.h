@@ -3,6 +3,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/reward_type.h"
 
 namespace fp {
 
@@ -13,7 +14,9 @@ class DayObjInit : public Component {
   // Stamps the cell.
   void CheckIsSign();
   void ShowHuanObj() { HuanObj->SetActive(true); }
-  void Reward() const;
+  RewardType Gift() const { return RewardType(rewardType, static_cast<float>(rewardNum)); }
+  // Shows the gift, and pays it as what the claim owed.
+  void Reward(const RewardType& owed) const;
 
   Ref<Text> IconNumText, DayNumText;
   Ref<Image> IconImage;

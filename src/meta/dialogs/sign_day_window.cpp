@@ -81,9 +81,8 @@ void SignDayWindow::Claim() {
   if (!sign_in::IsTodayClaimed()) {
     FillCells();
     const int day = *sign_in::NextDay();
-    sign_in::ClaimToday(day);
     DayObjInit& cell = SignList.at(day)->Get<DayObjInit>();
-    cell.Reward();
+    cell.Reward(sign_in::ClaimToday(day, cell.Gift()));
     cell.CheckIsSign();
     if (const Ref<DayObjInit> next = NextCell()) next->ShowHuanObj();
   }

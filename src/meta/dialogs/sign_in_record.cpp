@@ -3,6 +3,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/player/record_keys.h"
+#include "framework/ui/owed_rewards.h"
 
 namespace fp::sign_in {
 namespace {
@@ -31,9 +32,15 @@ std::optional<int> NextDay() {
   return stamped < kDays ? std::optional(stamped) : std::nullopt;
 }
 
-void ClaimToday(int day) {
+RewardType ClaimToday(int day, const RewardType& gift) {
+  // The gift is owed in the gold's file before the claim reaches its own. A kill between the two
+  // leaves the gift for the next start and the day open; claiming it again then owes nothing more.
+  const RewardType owed =
+      OwedRewards::OweOnce({gift}, UserDataKey::SignGiftDay, Util::GetNowTime_Day()).front();
+  const RecordManager::OneWrite write;
   RecordManager::SaveRecord(LevelDataKey::Group, TodaysKey(), 1);
   RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SignCount, day + 1);
+  return owed;
 }
 
 }  // namespace fp::sign_in

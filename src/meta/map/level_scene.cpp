@@ -60,7 +60,8 @@ void LevelScene::Init2() {
 void LevelScene::ShowNextLevel() {
   const LevelMapManage& map = *LevelMapManage::Instance;
   const GameObject& next = map.getCurrentLevelObject();
-  ScrollTo(std::min(ScrollView->AnchoredPosition().y, ScrollHeightFor(next)));
+  const float height = std::min(ScrollView->AnchoredPosition().y, ScrollHeightFor(next));
+  ScrollTo(clearHeight ? clearHeight(height, next) : height);
   GameObject& avatar = *LevelAvatar;
   const float lift = Length(avatar.Parent()->ToWorld().Inverse().Vector(kAvatarLift));
   const float lean = avatarLean ? avatarLean(map.NextLevel(), lift) : 0;

@@ -71,6 +71,9 @@ class LevelScene : public Component, public LevelGuide, public WheelButton {
   // How far the avatar leans over a level's button, in degrees anticlockwise, when its pivot
   // stands `lift` map units above the button's middle. Upright without it.
   std::function<float(int level, float lift)> avatarLean;
+  // Of the content's heights near `height`, one at which what hangs over the top of the map cuts
+  // nothing on the road and `next` shows whole. `height` without it.
+  std::function<float(float height, const GameObject& next)> clearHeight;
   Ref<GameObject> BoxOpen;   // child 2 holds its text
   Ref<GameObject> BoxClose;  // child 2 holds the fill, child 3 the count
 

@@ -35,7 +35,7 @@ void LevelScene::InitLanguage() {
 }
 
 void LevelScene::SetLotterTime() {
-  if (const int left = wheel::CooldownLeft(wheel::LastSpinTime()); left > 0) {
+  if (const int64_t left = wheel::CooldownLeft(wheel::LastSpinTime()); left > 0) {
     LotterImage->SetActive(true);
     LotterBtnObj->SetActive(false);
     if (LotterTime->gameObject().IsActive()) LotterTime->text = wheel::CooldownText(left);

@@ -5,6 +5,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/toast.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
@@ -19,11 +20,10 @@ constexpr float kPulseStepSeconds = 0.3f;
 constexpr float kBoomToPayoutSeconds = 0.3f;
 constexpr float kPayoutToRestSeconds = 0.5f;
 
-RewardType EmptyThePiggyBank() {
-  UserData& user = UserData::Instance();
-  const RewardType savings(RewardType::kGold, user.GetJinZhuGold());
-  user.ClearJinZhuGold();
-  return savings;
+// The savings leave the bank in the write that owes them to the player.
+std::vector<RewardType> EmptyThePiggyBank() {
+  const RecordManager::OneWrite write;
+  return OwedRewards::Owe({{RewardType::kGold, float(UserData::Instance().TakePiggyBank())}});
 }
 
 void Pulse(GameObject& title) {
@@ -90,7 +90,7 @@ void jinzuUIWindow::PayBack() {
 Routine jinzuUIWindow::PayOut() {
   co_await Seconds(kBoomToPayoutSeconds);
   payoutDue_ = false;
-  UIManager::Reward({EmptyThePiggyBank()});
+  UIManager::Reward(EmptyThePiggyBank());
   co_await Seconds(kPayoutToRestSeconds);
   EndBreaking();
   InitUI();
@@ -103,7 +103,7 @@ void jinzuUIWindow::EndBreaking() {
 void jinzuUIWindow::Settle() {
   StopAllRoutines();
   EndBreaking();
-  if (std::exchange(payoutDue_, false)) EmptyThePiggyBank().Credit();
+  if (std::exchange(payoutDue_, false)) UserData::Instance().SettlePiggyBank();
 }
 
 }  // namespace fp

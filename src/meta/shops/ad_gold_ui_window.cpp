@@ -5,8 +5,15 @@
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/window_tools.h"
+#include "platform/host/android_manager.h"
 
 namespace fp {
+namespace {
+
+// The host may report the same video to the older adapter.
+constexpr char kVideoZone[] = "GetGoldVideo";
+
+}  // namespace
 
 void AdGoldUIWindow::OnOpen() {
   if (!Instance) Instance = this;
@@ -18,8 +25,11 @@ void AdGoldUIWindow::OnOpen() {
 
 void AdGoldUIWindow::WatchVideo() {
   AudioPlayManager::PlaySFX2D("button");
+  AndroidManager::Instance().AskedForVideo(kVideoZone);
   WatchVideoFor(*this, "get_gold_window", [this] {
-    if (UIManager::GetIsExits(*this)) AdVideoCallback();
+    if (AndroidManager::Instance().TakeAskedVideo(kVideoZone) && UIManager::GetIsExits(*this)) {
+      AdVideoCallback();
+    }
   });
 }
 

@@ -10,6 +10,7 @@
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/shops/ad_gold_ui_window.h"
@@ -92,14 +93,21 @@ bool LoveItem::FollowDay() {
 void LoveItem::LoadVideoCounters() {
   HalfHourFreeLivesVideoCount = RecordManager::GetIntRecord(
       UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoCount + iDays, 0);
-  HalfHourFreeLivesVideoTick = RecordManager::GetIntRecord(
-      UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoTick + iDays, 0);
+  HalfHourFreeLivesVideoTick = RecordManager::GetInt64Record(
+      UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoTick + iDays, int64_t{0});
 }
 
 void LoveItem::UpdateItem1() {
   FollowDay();
+  const int64_t now = Util::GetNowTime();
+  if (HalfHourFreeLivesVideoTick > now) {
+    // The clock was set back. The wait starts again from now, so that it grows no longer.
+    HalfHourFreeLivesVideoTick = now;
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoTick + iDays,
+                              now);
+  }
   const bool usedUp = HalfHourFreeLivesVideoCount >= kVideosADay;
-  const int wait = HalfHourFreeLivesVideoTick + kSecondsBetweenVideos - Util::GetNowTime();
+  const int64_t wait = HalfHourFreeLivesVideoTick + kSecondsBetweenVideos - now;
   const bool available = HalfHourFreeLivesVideoCount == 0 || (!usedUp && wait <= 0);
   goFreeVideoIcon->SetActive(available);
   ButtonTimerText->gameObject().SetActive(!available);
@@ -116,6 +124,7 @@ void LoveItem::PayLove() {
   if (_myindex == kRefill) {
     BuyRefill();
   } else if (_myindex == kVideo) {
+    AndroidManager::Instance().AskedForVideo(kVideoZone);
     WatchVideoFor(AndroidManager::Instance(), kVideoZone,
                   [] { AndroidManager::Instance().VideoAdCallBack(kVideoZone); });
   } else {
@@ -133,9 +142,10 @@ void LoveItem::BuyRefill() {
     UIManager::OpenUIWindow<AdGoldUIWindow>();
     return;
   }
-  user.DelUserGold(price);
-  UIManager::Reward(
-      {RewardType(RewardType::kLives, UserData::iLoveMaxAll - user.GetUserLoveCount())});
+  // The gold goes in the write that owes the lives.
+  const int missing = UserData::iLoveMaxAll - user.GetUserLoveCount();
+  UIManager::Reward(OwedRewards::Owe({RewardType(RewardType::kLives, missing)},
+                                     [&] { user.DelUserGold(price); }));
 }
 
 }  // namespace fp

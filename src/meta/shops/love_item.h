@@ -42,7 +42,7 @@ class LoveItem : public Component {
   Ref<Text> ButtonTimerText, ButtonHintText;
   std::string iDays;  // the day that the two counters belong to
   int HalfHourFreeLivesVideoCount = 0;
-  int HalfHourFreeLivesVideoTick = 0;
+  int64_t HalfHourFreeLivesVideoTick = 0;
   EventHandle listener_;
 };
 

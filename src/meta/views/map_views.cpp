@@ -14,6 +14,7 @@
 #include "meta/views/map_buttons_view.h"
 #include "meta/views/map_landscape.h"
 #include "meta/views/map_pin.h"
+#include "meta/views/map_top_edge.h"
 #include "meta/views/top_bar_view.h"
 
 namespace fp {
@@ -169,6 +170,9 @@ void BuildScroller(LevelScene& scene, GameObject& screen) {
   scene.LevelAvatar = pin.gameObject().SetPivot(pin.sprite->pivot).SetScale(kPinScale);
   scene.LevelAvatar->Add<Common::LevelAvatar>();
   scene.avatarLean = [plan](int level, float lift) { return plan->pin.Lean(level, lift); };
+  scene.clearHeight = [owner = Ref<LevelScene>(scene)](float height, const GameObject& next) {
+    return ClearOfTopEdge(*owner, height, next);
+  };
 }
 
 void BuildLoadingCover(LevelScene& scene, GameObject& screen) {

@@ -16,10 +16,9 @@ struct Switch {
 Switch AddSwitch(GameObject& dialog, const std::string& name, std::string_view icon, float x) {
   constexpr float kDiameter = 124;
   GameObject& plate = kit::Panel(dialog, name, "Kit/inset", {x, 136}, {224, 220});
-  kit::Control button = kit::RoundButton(plate, name + "Button", kit::Green, {0, 28}, kDiameter);
-  kit::Control off = kit::Badge(button.WithIcon(icon), name + "Close", kit::Grey, {}, kDiameter);
-  off.WithIcon(icon).WithIcon("Icon/off", "Stroke");
-  return {off, kit::Label(plate, name + "Text", {0, -72}, {190, 48}, kit::Plain(34))};
+  const kit::SoundSwitch button =
+      kit::RoundSwitch(plate, name + "Button", name + "Close", icon, {0, 28}, kDiameter);
+  return {button.off, kit::Label(plate, name + "Text", {0, -72}, {190, 48}, kit::Plain(34))};
 }
 
 void BuildSettings(SettingUIWindow& window) {

@@ -133,6 +133,10 @@ void BuildEntries(TopUIWindow& window, GameObject& root) {
   SideCaption(add("SlotCard", row(2), "Map/slot_machine"), "Text", "Slots");
 }
 
+constexpr float kBarShadow = 8;
+
+float TabHeight() { return 54 - (TopUIWindow::ContentPlace(kUsualContentPlace).y + kCountersY); }
+
 // Hangs from the top of the screen, and keeps presses from the map under it.
 GameObject& AddSolid(GameObject& root, std::string name, std::string_view sprite, Vec2 size) {
   // It starts above the screen, where its upper corners do not show.
@@ -147,13 +151,16 @@ GameObject& AddSolid(GameObject& root, std::string name, std::string_view sprite
 
 float TopBarHeight() { return kBarHeight + (TopUIWindow::IsTallScreen() ? kNotch : 0); }
 
+float TopBarReach() {
+  const float bar = TopBarHeight() + kBarShadow;
+  return TambrelAppEnvironment::isFake ? bar : std::max(bar, TabHeight());
+}
+
 void BuildTopBar(TopUIWindow& window) {
   GameObject& root = kit::Overlay(window, UIType::Fixed);
   if (!TambrelAppEnvironment::isFake) {
-    const float counters = TopUIWindow::ContentPlace(kUsualContentPlace).y + kCountersY;
-    AddSolid(root, "Tab", "Kit/panel", {490, 54 - counters});
+    AddSolid(root, "Tab", "Kit/panel", {490, TabHeight()});
   }
-  constexpr float kBarShadow = 8;
   AddSolid(root, "Bar", "Kit/bar_top", {0, TopBarHeight() + kBarShadow}).SetAnchors({0, 1}, {1, 1});
 
   window.TopUiObj = kit::Group(root, "TopUiObj", kUsualContentPlace).SetAnchor({0.5f, 1});

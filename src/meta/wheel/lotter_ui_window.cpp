@@ -10,6 +10,7 @@
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/wheel/wheel_button.h"
@@ -84,7 +85,8 @@ void LotterUIWindow::InitLanguage() {
 
 void LotterUIWindow::SetLotterTime() {
   if (isTimeOver) return;
-  const int left = wheel::CooldownLeft(_iNowZhuanGetTime);
+  if (Util::GetNowTime() < _iNowZhuanGetTime) _iNowZhuanGetTime = wheel::LastSpinTime();
+  const int64_t left = wheel::CooldownLeft(_iNowZhuanGetTime);
   isTimeOver = left <= 0;
   SetUsable(WatchVideo, isTimeOver, WatchSprite, WatchSpriteHui);
   WatchImage->SetActive(isTimeOver);
@@ -136,27 +138,36 @@ void LotterUIWindow::ZPRotate() {
 
 Routine LotterUIWindow::StopRotate() {
   co_await Seconds(kSecondsToDraw);
-  const int spins = SpinsOn(sTime);
-  int slot = wheel::kDrawAgain;
-  while (slot == wheel::kDrawAgain) slot = wheel::RandomQuanzhong(sTime);
+  // The spin counts for the day that it is drawn on, though the window may have opened the day
+  // before.
   sTime = Util::GetNowTime_Day();
+  {
+    // The spin, its draw, its rest and its prize owed are stored in one write.
+    const RecordManager::OneWrite write;
+    const int spins = SpinsOn(sTime);
+    int slot = wheel::kDrawAgain;
+    while (slot == wheel::kDrawAgain) slot = wheel::RandomQuanzhong(sTime);
 
-  const int Resutl = spins == 0 || IsOutOfLives() ? kLivesPrize : slot + 1;
-  const bool hasTable = GameEntry::IsEnglish();
-  iOverResult = Resutl;
-  iOverResultiRewardID = hasTable ? CellOfPrize(Resutl, zhuanpanType::icon) : Resutl;
-  iOverResultiRewardCount = hasTable ? CellOfPrize(Resutl, zhuanpanType::inumber) : 0;
-  bFloat = false;
+    const int Resutl = spins == 0 || IsOutOfLives() ? kLivesPrize : slot + 1;
+    const bool hasTable = GameEntry::IsEnglish();
+    iOverResult = Resutl;
+    iOverResultiRewardID = hasTable ? CellOfPrize(Resutl, zhuanpanType::icon) : Resutl;
+    iOverResultiRewardCount = hasTable ? CellOfPrize(Resutl, zhuanpanType::inumber) : 0;
+    bFloat = false;
 
-  _iNowZhuanGetTime = Util::GetNowTime();
-  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime, spins + 1);
-  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, _iNowZhuanGetTime);
+    _iNowZhuanGetTime = Util::GetNowTime();
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime, spins + 1);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, _iNowZhuanGetTime);
+    prize_ = OwedRewards::Owe(
+                 {RewardType(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount))})
+                 .front();
+  }
 }
 
 void LotterUIWindow::Reward() {
   IsWatchClick = isTimeOver = false;
   if (WheelButton::current) WheelButton::current->SetLotterTime();
-  UIManager::Reward({RewardType(iOverResultiRewardID, iOverResultiRewardCount)});
+  UIManager::Reward({prize_});
   Log::Info("Lihai Lotter==== {}  {}", iOverResultiRewardID, Time::Now());
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "framework/ui/reward_type.h"
 #include "framework/ui/ui_window_base.h"
 #include "meta/wheel/wheel_rules.h"
 #include "platform/host/platform_hooks.h"
@@ -47,7 +48,8 @@ class LotterUIWindow : public UIWindowBase, public VideoRewardTarget {
   bool IsWatchClick = false;  // a spin is running
   int iOverResult = -1;       // the prize number, from 1
   int iOverResultiRewardID = 1, iOverResultiRewardCount = 1;
-  int _iNowZhuanGetTime = 0;  // of the last spin
+  int64_t _iNowZhuanGetTime = 0;  // of the last spin
+  RewardType prize_;              // of the running spin, owed from its draw until it is shown
 };
 
 }  // namespace fp

@@ -67,13 +67,21 @@ std::vector<int> DrawnSlots(const std::string& key, std::string& record) {
 
 }  // namespace
 
-int LastSpinTime() {
-  return RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::LotterLastTime, 0);
+int64_t LastSpinTime() {
+  const int64_t spunAt =
+      RecordManager::GetInt64Record(UserDataKey::Group, UserDataKey::LotterLastTime, 0);
+  const int64_t now = Util::GetNowTime();
+  if (spunAt <= now) return spunAt;
+  // The clock was set back. The rest starts again from now, so that it lasts no longer than it did.
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, now);
+  return now;
 }
 
-int CooldownLeft(int spunAt) { return kCooldownSeconds - (Util::GetNowTime() - spunAt); }
+int64_t CooldownLeft(int64_t spunAt) {
+  return kCooldownSeconds - std::max<int64_t>(Util::GetNowTime() - spunAt, 0);
+}
 
-std::string CooldownText(int secondsLeft) { return Util::CountdownText(secondsLeft % 3600); }
+std::string CooldownText(int64_t secondsLeft) { return Util::CountdownText(secondsLeft); }
 
 int RandomQuanzhong(const std::string& day) {
   const std::string key = UserDataKey::ZhuanpanOldData + day;

@@ -10,11 +10,13 @@ namespace fp::wheel {
 inline constexpr int kSlots = 10;
 inline constexpr int kDrawAgain = -1;
 
-int LastSpinTime();
-// Of the rest that follows a spin at that time; 0 or less when it is over.
-int CooldownLeft(int spunAt);
-// Its minutes and seconds. Only a clock that was set back leaves hours, which are not shown.
-std::string CooldownText(int secondsLeft);
+// A spin that the clock puts in the future moves to now.
+int64_t LastSpinTime();
+// Of the rest that follows a spin at that time; 0 or less when it is over, and at most the whole
+// rest when the clock reads earlier.
+int64_t CooldownLeft(int64_t spunAt);
+// Its minutes and seconds.
+std::string CooldownText(int64_t secondsLeft);
 
 // A slot by the table's weights. It is noted for `day`, and no slot comes twice in a run of eight
 // draws: in its place comes kDrawAgain.

@@ -47,6 +47,12 @@ std::string ForTheLog(std::string body) {
   return body.substr(0, kLongestLoggedBody);
 }
 
+// Every field of the platform's answers that counts points.
+constexpr const char* kPointsFields[] = {"cash_balance", "reward_amount", "balance"};
+
+// A status of 4xx: the platform read the request and would not carry it out.
+constexpr int kRefusedStatusClass = 4;
+
 // True when there is a body to read.
 bool Succeeded(const HttpResponse& response, const std::string& label) {
   if (!response.body.empty()) return true;
@@ -55,10 +61,36 @@ bool Succeeded(const HttpResponse& response, const std::string& label) {
   return false;
 }
 
+// A body that is not a JSON object is left to fail when it is read.
+const char* ImpossibleAmountIn(const std::string& body) {
+  try {
+    return ApiAnswer(body).ImpossibleAmount();
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
+}
+
+ApiFailure FailureOf(const HttpResponse& response) {
+  const bool refused = response.unsent || response.status / 100 == kRefusedStatusClass;
+  return refused && response.body.empty() ? ApiFailure::kRefused : ApiFailure::kUnknown;
+}
+
 }  // namespace
 
 ApiAnswer::ApiAnswer(const std::string& body)
     : json_(std::make_shared<nlohmann::json>(ParseObject(body, "The platform's answer"))) {}
+
+const char* ApiAnswer::ImpossibleAmount() const {
+  for (const char* field : kPointsFields) {
+    try {
+      const std::optional<int64_t> points = IntegerField(*json_, field);
+      if (points && !TambrelAppCurrency::IsPointsAmount(*points)) return field;
+    } catch (const std::runtime_error&) {
+      return field;
+    }
+  }
+  return nullptr;
+}
 
 bool ApiAnswer::Has(const char* field) const { return IntegerField(*json_, field).has_value(); }
 
@@ -70,14 +102,21 @@ std::string ApiAnswer::Text(const char* field) const { return RequiredText(*json
 
 void ApiCall::Then(const Object& owner, std::string label,
                    std::function<void(const ApiAnswer&)> succeeded,
-                   std::function<void()> failed) const {
+                   std::function<void(ApiFailure)> failed) const {
   pending_.Then(owner, [label, succeeded, failed](const HttpResponse& response) {
     const auto handOn = [&] {
+      if (const char* field = ImpossibleAmountIn(response.body)) {
+        Log::Warning("接口请求失败-{}: \"{}\" holds no amount that can be, in {}", label, field,
+                     ForTheLog(response.body));
+        return false;
+      }
       Log::Info("接口请求成功-{} {}", label, ForTheLog(response.body));
       succeeded(ApiAnswer(response.body));
+      return true;
     };
-    const bool handled = Succeeded(response, label) && Guarded(handOn);
-    if (!handled && failed) failed();
+    bool handled = false;
+    if (Succeeded(response, label)) Guarded([&] { handled = handOn(); });
+    if (!handled && failed) failed(FailureOf(response));
   });
 }
 

@@ -15,10 +15,20 @@
 
 namespace fp {
 
+// How a request ended that brought no answer to read.
+enum class ApiFailure {
+  kRefused,  // The platform turned it down, or it never left the phone: nothing was done.
+  kUnknown,  // It may have been carried out: the answer was lost, late, or could not be read.
+};
+
 class ApiAnswer {
  public:
   // Throws unless the body is a JSON object.
   explicit ApiAnswer(const std::string& body);
+
+  // The first field that should hold points but holds no amount that can be, or null. Such an
+  // answer is not read at all.
+  const char* ImpossibleAmount() const;
 
   bool Has(const char* field) const;
   // A field that holds points, converted to cash; 0 when it is missing.
@@ -36,9 +46,9 @@ class ApiCall {
 
   // Logs the outcome under `label`, and on success hands the answer on. No answer, an empty one, a
   // time-out and a status outside 2xx are all the same failure, which runs `failed`. So does an
-  // answer that cannot be read.
+  // answer that cannot be read, or whose amounts cannot be.
   void Then(const Object& owner, std::string label, std::function<void(const ApiAnswer&)> succeeded,
-            std::function<void()> failed = {}) const;
+            std::function<void(ApiFailure)> failed = {}) const;
 
   // For the login, whose answer must stay out of the log: stores its token and signing key.
   void ThenStoreLogin(const Object& owner, std::function<void()> stored = {}) const;

@@ -2,12 +2,21 @@
 
 #include <fmt/core.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "engine/math/saturate.h"
 #include "platform/client/tambrel_app_environment.h"
 
 namespace fp {
+
+bool TambrelAppCurrency::IsPointsAmount(int64_t qzdAmount) {
+  return qzdAmount >= 0 && qzdAmount <= INT_MAX;
+}
+
+bool TambrelAppCurrency::IsCashAmount(int64_t cashAmount) {
+  return cashAmount >= 0 && cashAmount <= INT_MAX / CreateExchangeRate();
+}
 
 int TambrelAppCurrency::convertQZDAmountToCashAmount(int64_t qzdAmount) {
   return Saturate(qzdAmount / CreateExchangeRate());

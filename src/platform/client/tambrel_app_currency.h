@@ -9,6 +9,11 @@ namespace fp {
 
 class TambrelAppCurrency {
  public:
+  // An amount that the platform can hold: an int, and never below 0. What is converted to points
+  // must fit too.
+  static bool IsPointsAmount(int64_t qzdAmount);
+  static bool IsCashAmount(int64_t cashAmount);
+
   static int convertQZDAmountToCashAmount(int64_t qzdAmount);
   static int convertCashAmountToQZDAmount(int cashAmount);
   static std::string GetSymbol();

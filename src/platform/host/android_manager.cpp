@@ -25,6 +25,8 @@ bool AndroidManager::OnMessage(const std::string& message, const std::string& te
   return true;
 }
 
+void AndroidManager::OnApplicationQuit() { UserData::Instance().SettlePiggyBank(); }
+
 void AndroidManager::UpLevelData(const std::string& state) {
   const int movesLeft = LevelFacts::hook->MovesLeft();
   UpdataALY(fmt::format(

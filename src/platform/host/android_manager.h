@@ -2,6 +2,7 @@
 // by its product id, into effects in the game; and it is where the level reports end, in the log.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -22,6 +23,12 @@ class AndroidManager : public Component {
   static AndroidManager& Instance() { return *instance_; }
 
   void ShowVideoAd(const std::string& zone);
+  // A zone pays only for a video that the game asked for, once. A window that asks the platform
+  // system for a video that a zone pays for says so first, and its own result takes the video as
+  // a report here would: whichever comes first pays.
+  void AskedForVideo(const std::string& zone);
+  // True once for each zone asked; otherwise false, with a log line.
+  bool TakeAskedVideo(const std::string& zone);
   void VideoAdCallBack(const std::string& zone);
 
   // The game starts no purchase: this only logs.
@@ -51,8 +58,11 @@ class AndroidManager : public Component {
 
  private:
   bool OnMessage(const std::string& message, const std::string& text) override;
+  // A piggy bank bought in the last frames has no time left to break: it pays now.
+  void OnApplicationQuit() override;
 
   static inline Ref<AndroidManager> instance_;
+  std::set<std::string> askedZones_;  // whose video has not paid yet
 };
 
 }  // namespace fp

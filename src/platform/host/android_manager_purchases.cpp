@@ -5,6 +5,8 @@
 #include "framework/core/record_manager.h"
 #include "framework/data/shop_tables.h"
 #include "framework/player/record_keys.h"
+#include "framework/player/user_data.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/platform_hooks.h"
@@ -65,12 +67,17 @@ void AndroidManager::Pay(const std::string& sku) { Log::Info("{}{}", kPayLogLine
 
 void AndroidManager::PaySuccessCallBack(const std::string& sku) {
   Log::Info("Success  skuID: {}", sku);
+  // The host has taken the money: what it buys is owed from now on, whatever becomes of the game.
   if (IsProduct(sku, PurchaseKey::Lives5)) {
-    UIManager::Reward({{RewardType::kLives, 5}});
+    UIManager::Reward(OwedRewards::Owe({{RewardType::kLives, 5}}));
   } else if (IsProduct(sku, PurchaseKey::Twohourslivs)) {
-    UIManager::Reward({{RewardType::kUnlimitedTwoHours, 1}});
+    UIManager::Reward(OwedRewards::Owe({{RewardType::kUnlimitedTwoHours, 1}}));
   } else if (IsProduct(sku, PurchaseKey::Piggybank)) {
-    MarkAsPaying();
+    {
+      const RecordManager::OneWrite write;
+      MarkAsPaying();
+      UserData::Instance().OwePiggyBank();
+    }
     StartRoutine(BreakPiggyBank());
   } else {
     PayReward(sku);
@@ -86,9 +93,9 @@ void AndroidManager::PayReward(const std::string& sku) {
     const auto row = DataPayGold::Instance().GetContentByKey(key);
     if (row[PayGoldType::GooglePay] != sku) continue;
     const float price = ParseTool::String2Float(ReplaceAll(row[PayGoldType::iMoney], "$", ""));
-    std::vector<RewardType> goods = GoodsOf(key);
-    if (price > kPayingAbove) MarkAsPaying();
-    UIManager::Reward(std::move(goods));
+    UIManager::Reward(OwedRewards::Owe(GoodsOf(key), [price] {
+      if (price > kPayingAbove) MarkAsPaying();
+    }));
   }
 }
 

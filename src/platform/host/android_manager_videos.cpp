@@ -6,6 +6,7 @@
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/host/android_manager.h"
 #include "platform/host/platform_hooks.h"
@@ -31,32 +32,37 @@ void CountForToday(const std::string& counter) {
   RecordManager::SaveRecord(kGroup, key, RecordManager::GetIntRecord(kGroup, key, 0) + 1);
 }
 
+// A window that is closed lives on, hidden, for its next opening; the video is not for that one.
+bool IsOpen(const Ref<UIWindowBase>& window) {
+  using Status = UIWindowBase::WindowStatus;
+  return window && window->windowStatus != Status::Close &&
+         window->windowStatus != Status::CloseAnim;
+}
+
+// Only the level-start window offers it: elsewhere a report would start a level unasked.
 void StartLevelWithBooster() {
+  const Ref<UIWindowBase> window = UIManager::GetUI("PlayWindow");
+  if (!IsOpen(window)) return;
   if (RecordManager::GetIntRecord(kGroup, UserDataKey::UserIsPay, 0) == 1)
     CountForToday(UserDataKey::PlayCount);
-  if (const auto window = UIManager::GetUI("PlayWindow")) {
-    UIManager::CloseUIWindow(window, /*isPlayAnim=*/false);
-  }
+  UIManager::CloseUIWindow(window, /*isPlayAnim=*/false);
   GameEntry::ChangeScene(GameEntry::GameScene);
   UserData::Instance().PlaySkillUseViedo = true;
 }
 
+// The video is counted in the write that owes its lives.
 void GrantHalfHourOfLives() {
-  CountForToday(UserDataKey::HalfHourFreeLivesVideoCount);
-  RecordManager::SaveRecord(
-      kGroup, UserDataKey::HalfHourFreeLivesVideoTick + Util::GetNowTime_Day(), Util::GetNowTime());
-  UIManager::Reward({{RewardType::kUnlimitedHalfHour, 1}});
+  UIManager::Reward(OwedRewards::Owe({{RewardType::kUnlimitedHalfHour, 1}}, [] {
+    CountForToday(UserDataKey::HalfHourFreeLivesVideoCount);
+    RecordManager::SaveRecord(kGroup,
+                              UserDataKey::HalfHourFreeLivesVideoTick + Util::GetNowTime_Day(),
+                              Util::GetNowTime());
+  }));
 }
 
-// A window that is closed lives on, hidden, for its next opening; the video is not for that one.
 void RewardWindowIfOpen(const char* name) {
-  using Status = UIWindowBase::WindowStatus;
   const Ref<UIWindowBase> window = UIManager::GetUI(name);
-  if (!window || window->windowStatus == Status::Close ||
-      window->windowStatus == Status::CloseAnim) {
-    return;
-  }
-  window.As<VideoRewardTarget>()->OnVideoWatched();
+  if (IsOpen(window)) window.As<VideoRewardTarget>()->OnVideoWatched();
 }
 
 }  // namespace
@@ -64,12 +70,26 @@ void RewardWindowIfOpen(const char* name) {
 void AndroidManager::ShowVideoAd(const std::string& zone) {
   Log::Info("{}{}", kVideoLogLine, zone);
   RecordManager::SaveRecord(kGroup, UserDataKey::InterstitialLastTime, Util::GetNowTime());
+  AskedForVideo(zone);
   TambrelBridge::THIS().ShowRewardedVideo("");
+}
+
+void AndroidManager::AskedForVideo(const std::string& zone) { askedZones_.insert(zone); }
+
+// A report that no request waits for, such as one for a wheel that is resting or a second one for
+// the same video, earns nothing.
+bool AndroidManager::TakeAskedVideo(const std::string& zone) {
+  if (askedZones_.erase(zone)) return true;
+  Log::Info("No video of {} was asked for, or it has paid already", zone);
+  return false;
 }
 
 void AndroidManager::VideoAdCallBack(const std::string& zone) {
   Log::Info("=====>  VideoAdCallBack {}", zone);
+  // The host offers this video itself on the level-start window; no window of the game asks for
+  // it, so the open window is what makes a report count.
   if (zone == "PlayVideo") return StartLevelWithBooster();
+  if (!TakeAskedVideo(zone)) return;
   if (zone == "HalfHourFreeLivesVideo") return GrantHalfHourOfLives();
   if (zone == "WinFreeVideo") {
     if (const auto panel = GameObject::FindComponent<WinVideoTarget>()) panel->WatchVideoCallBack();

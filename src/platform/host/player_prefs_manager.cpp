@@ -8,6 +8,10 @@ void PlayerPrefsManager::SetData(const std::string& key, int value) {
   Preferences::SetInt(key, value);
 }
 
+void PlayerPrefsManager::SetData(const std::string& key, int64_t value) {
+  Preferences::SetInt64(key, value);
+}
+
 void PlayerPrefsManager::SetData(const std::string& key, float value) {
   Preferences::SetFloat(key, value);
 }
@@ -18,6 +22,10 @@ void PlayerPrefsManager::SetData(const std::string& key, const std::string& valu
 
 int PlayerPrefsManager::GetData(const std::string& key, int value) {
   return Preferences::GetInt(key, value);
+}
+
+int64_t PlayerPrefsManager::GetData(const std::string& key, int64_t value) {
+  return Preferences::GetInt64(key, value);
 }
 
 float PlayerPrefsManager::GetData(const std::string& key, float value) {

@@ -1,6 +1,7 @@
 // The stored preferences of the newcomer withdraw activity: their keys, and access by type.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace fp {
@@ -26,11 +27,13 @@ class PlayerPrefsManager {
  public:
   // Without a value it only marks the key as present.
   static void SetData(const std::string& key, int value = 0);
+  static void SetData(const std::string& key, int64_t value);
   static void SetData(const std::string& key, float value);
   static void SetData(const std::string& key, const std::string& value);
 
   // `value` is the default.
   static int GetData(const std::string& key, int value = 0);
+  static int64_t GetData(const std::string& key, int64_t value);
   static float GetData(const std::string& key, float value);
   static std::string GetData(const std::string& key, const std::string& value);
 

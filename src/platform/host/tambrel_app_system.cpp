@@ -1,12 +1,15 @@
 #include "platform/host/tambrel_app_system.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
 
 #include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "framework/core/strings.h"
 #include "platform/client/json_fields.h"
 #include "platform/client/tambrel_app_api.h"
+#include "platform/client/tambrel_app_currency.h"
 #include "platform/client/tambrel_app_environment.h"
 #include "platform/host/tambrel_app_interaction.h"
 
@@ -22,6 +25,30 @@ void BlankSecrets(nlohmann::ordered_json& json) {
     if (key == "token" || key == "mac" || (key == "environment" && !value.is_object())) value = "";
     BlankSecrets(value);
   }
+}
+
+// The host's reward window shows its format after the currency sign, so it is an amount too.
+bool IsShownAmount(const std::string& format) {
+  static const std::regex kPlainAmount("[0-9]+(\\.[0-9]+)?");
+  return std::regex_match(format, kPlainAmount);
+}
+
+// None, with one log line, when the amount is one that cannot be: not a whole number, below 0, or
+// more than the platform can hold. A missing amount fails as a missing field does.
+std::optional<int> RewardWindowCash(const Json& reward, const std::optional<std::string>& format) {
+  constexpr char kCash[] = "rewardCashAmount";
+  const auto given = reward.find(kCash);
+  if (given == reward.end() || given->is_null()) return RequiredInt(reward, kCash);  // throws
+  std::optional<int64_t> cash;
+  try {
+    cash = IntegerField(reward, kCash);
+  } catch (const std::runtime_error&) {
+  }
+  if (cash && TambrelAppCurrency::IsCashAmount(*cash) && (!format || IsShownAmount(*format))) {
+    return static_cast<int>(*cash);
+  }
+  Log::Warning("The host's reward window is refused: it shows no amount that can be");
+  return std::nullopt;
 }
 
 // Runs a copy, since a callback may fill its own slot anew.
@@ -88,8 +115,10 @@ void TambrelSystem::NativeShowRewardVideoAd(const std::string& text) {
 void TambrelSystem::NativeShowRewardWindow(const std::string& text) {
   Log::Info("NativeShowRewardWindow - {}", text);
   const Json reward = ParseObject(text, "The text of NativeShowRewardWindow");
-  RunSlot(_showRewardWindowCallback, RequiredInt(reward, "rewardCashAmount"),
-          TextField(reward, "rewardCashFormat").value_or(""));
+  const std::optional<std::string> format = TextField(reward, "rewardCashFormat");
+  if (const std::optional<int> cash = RewardWindowCash(reward, format)) {
+    RunSlot(_showRewardWindowCallback, *cash, format.value_or(""));
+  }
 }
 
 bool TambrelSystem::OnMessage(const std::string& message, const std::string& text) {

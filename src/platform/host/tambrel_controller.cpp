@@ -1,6 +1,9 @@
 #include "platform/host/tambrel_controller.h"
 
+#include "engine/scene/template.h"
 #include "engine/system/time.h"
+#include "framework/core/application_manager.h"
+#include "framework/startup/transition_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/client/tambrel_app_api.h"
 #include "platform/client/tambrel_app_environment.h"
@@ -20,9 +23,28 @@ using Switches = RemoteConfigController;
 constexpr int kRatingLevel = 3;
 constexpr int kMysteryBoxEvery = 3;
 
+bool IsChangingScene() {
+  return TransitionManager::Instance()->m_isTransition ||
+         Scenes::Current() != ApplicationManager::SceneName;
+}
+
+Routine ShowOnceSceneChanged(std::function<void()> show) {
+  while (IsChangingScene()) co_await NextFrame();
+  Guarded(show);
+}
+
+// A win may be saved as the player leaves its level, whose scene would take what the win offers
+// along with it: that waits for the scene that the player goes to.
+void ShowWhereThePlayerIs(std::function<void()> show) {
+  const Ref<TambrelApp::TambrelSystem> system = TambrelApp::TambrelSystem::instance;
+  if (!system || !IsChangingScene()) return show();
+  system->StartRoutine(ShowOnceSceneChanged(std::move(show)));
+}
+
 void ShowLevelReward(const ApiAnswer& answer) {
   const int cash = answer.Cash("reward_amount");
-  if (cash != 0) CashPages::hook->ShowCash(cash, /*isDouble=*/true);
+  if (cash == 0) return;
+  ShowWhereThePlayerIs([cash] { CashPages::hook->ShowCash(cash, /*isDouble=*/true); });
 }
 
 }  // namespace
@@ -44,7 +66,7 @@ void TambrelController::OnLevelWin() {
   // The level's results are saved around this hook, and must be whatever becomes of the reward.
   Guarded([level] {
     if (level % kMysteryBoxEvery == 0) {
-      UIManager::OpenUIWindow("mysteriousBoxUIWindow");
+      ShowWhereThePlayerIs([] { UIManager::OpenUIWindow("mysteriousBoxUIWindow"); });
     } else {
       TambrelAppApi::obtainLevelReward(level - 1).Then(*TambrelApp::TambrelSystem::instance,
                                                        "关卡奖励", ShowLevelReward);

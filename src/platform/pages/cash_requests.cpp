@@ -21,18 +21,18 @@ TambrelApp::TambrelSystem& Platform() { return TambrelSystem::instance; }
 }  // namespace
 
 void GrantCash(int cash, const std::string& label, std::function<void()> granted,
-               std::function<void()> refused) {
-  const auto answered = [granted, refused](const ApiAnswer& answer) {
+               std::function<void(ApiFailure)> failed) {
+  const auto answered = [granted, failed](const ApiAnswer& answer) {
     if (answer.Has("cash_balance")) {
       CashDisplay::Show(answer.Cash("cash_balance"));
       // What was paid stays paid, whatever becomes of showing it.
       Guarded(granted);
-    } else if (refused) {
-      refused();
+    } else if (failed) {
+      failed(ApiFailure::kRefused);
     }
   };
   TambrelAppApi::obtainCashReward(TambrelAppCurrency::convertCashAmountToQZDAmount(cash))
-      .Then(Platform(), label, answered, refused);
+      .Then(Platform(), label, answered, failed);
 }
 
 void ObtainNewbieReward() {

@@ -5,15 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "platform/client/tambrel_app_api.h"
+
 namespace fp {
 
 class Object;
 class Text;
 
 // Asks for `cash` hundredths. Exactly one of the two callbacks runs; after a grant the top bar
-// already shows the new balance.
+// already shows the new balance. An answer without a balance pays nothing, so it is a refusal.
 void GrantCash(int cash, const std::string& label, std::function<void()> granted,
-               std::function<void()> refused = {});
+               std::function<void(ApiFailure)> failed = {});
 
 // Both end in the reward popup, unless the request fails.
 void ObtainNewbieReward();

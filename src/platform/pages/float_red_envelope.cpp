@@ -78,11 +78,19 @@ void FloatRedEnvelope::OnRelease() {
   if (!IsHitFloatRedEnvelope) return;
   StartRoutine(LetGoOfPointer());
   Log::Info("The red envelope was tapped");
-  const int cash = TambrelSystem::getCashCount(DrawAmount(ArchiveController::GetPigTimes()));
-  GrantCash(cash, "红包", [cash] {
-    ArchiveController::SetPigTimes(ArchiveController::GetPigTimes() + 1);
-    PagesController::ShowCash(cash, /*isDouble=*/true);
-  });
+  // The tap counts at once, and is taken back only when the platform surely paid nothing: a tap
+  // that may have been paid must not draw from the richer taps again.
+  const int taps = ArchiveController::GetPigTimes() + 1;
+  const int cash = TambrelSystem::getCashCount(DrawAmount(taps - 1));
+  ArchiveController::SetPigTimes(taps);
+  const auto failed = [taps](ApiFailure failure) {
+    // Unless a new day has begun the count again meanwhile.
+    if (failure == ApiFailure::kRefused && ArchiveController::GetPigTimes() == taps) {
+      ArchiveController::SetPigTimes(taps - 1);
+    }
+  };
+  const auto granted = [cash] { PagesController::ShowCash(cash, /*isDouble=*/true); };
+  GrantCash(cash, "红包", granted, failed);
   RandomTime();
 }
 

@@ -85,6 +85,21 @@ Control Badge(GameObject& parent, std::string name, Hue hue, Vec2 position, floa
   return {badge, hue};
 }
 
+Control SwitchFace(GameObject& parent, std::string name, std::string_view icon, bool on,
+                   Vec2 position, float diameter) {
+  Control face = Badge(parent, std::move(name), on ? Green : Grey, position, diameter);
+  face.WithIcon(icon);
+  if (!on) face.WithIcon("Icon/off", "Stroke");
+  return face;
+}
+
+SoundSwitch RoundSwitch(GameObject& parent, std::string name, std::string offName,
+                        std::string_view icon, Vec2 position, float diameter) {
+  Control button = SwitchFace(parent, std::move(name), icon, /*on=*/true, position, diameter);
+  button.Object().Add<fp::Button>().padding = kReach;
+  return {button, SwitchFace(button, std::move(offName), icon, /*on=*/false, {}, diameter)};
+}
+
 fp::Toggle& Toggle(GameObject& parent, std::string name, Vec2 position, float side) {
   GameObject& box = Panel(parent, std::move(name), "Kit/inset", position, {side, side});
   box.Get<Image>()->sliceScale = 0.6f;

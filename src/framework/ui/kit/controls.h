@@ -54,6 +54,19 @@ Control Tappable(GameObject& object);
 // A small disc for a count or a sign. It lets the pointer through.
 Control Badge(GameObject& parent, std::string name, Hue hue, Vec2 position, float diameter = 40);
 
+// A face of a switch of the sound or the music, alike wherever one shows: a green disc with the
+// icon while on, a grey one with the icon struck through while off.
+Control SwitchFace(GameObject& parent, std::string name, std::string_view icon, bool on,
+                   Vec2 position, float diameter);
+// Such a switch as a round button in its face for on. Its face for off lies over it, for the
+// window to show while the sound is off.
+struct SoundSwitch {
+  Control button;
+  Control off;
+};
+SoundSwitch RoundSwitch(GameObject& parent, std::string name, std::string offName,
+                        std::string_view icon, Vec2 position, float diameter);
+
 // A box that shows a tick while it is on.
 fp::Toggle& Toggle(GameObject& parent, std::string name, Vec2 position, float side = 56);
 fp::InputField& InputField(GameObject& parent, std::string name, Vec2 position, Vec2 size,

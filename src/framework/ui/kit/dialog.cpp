@@ -23,6 +23,25 @@ GameObject& Furnish(UIWindowBase& window, UIType layer, GameObject& mask) {
   return *window.m_uiRoot;
 }
 
+// The shade of a mask: as dark as its window made it, or opaque over a screen of its own.
+class Veil : public Component {
+ private:
+  void LateUpdate() override {
+    Color& color = gameObject().Get<Image>()->color;
+    if (WholeScreen::AnyShown() != hiding_) {
+      hiding_ = !hiding_;
+      if (hiding_)
+        usual_ = color.a;
+      else
+        color.a = usual_;
+    }
+    if (hiding_) color.a = 1;
+  }
+
+  bool hiding_ = false;
+  float usual_ = 0;
+};
+
 }  // namespace
 
 GameObject& Mask(GameObject& parent, std::string name, float darkness) {
@@ -31,6 +50,7 @@ GameObject& Mask(GameObject& parent, std::string name, float darkness) {
   if (darkness > 0) {
     GameObject& shade = mask.AddChild("Shade").Stretch();
     shade.Add<Image>(Sprite("Kit/white"), kDusk.WithAlpha(darkness));
+    shade.Add<Veil>();
     FadeIn(shade);
   }
   return mask;

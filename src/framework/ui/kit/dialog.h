@@ -6,6 +6,20 @@
 
 namespace fp::kit {
 
+// Marks a panel that fills the screen and is a screen of its own, such as a level's result. While
+// one shows, a mask that dims hides what lies behind it wholly, so that the panel's texts do not
+// read through those of the window or page in front.
+class WholeScreen : public Component {
+ public:
+  static bool AnyShown() { return shown_ > 0; }
+
+ private:
+  void OnEnable() override { ++shown_; }
+  void OnDisable() override { --shown_; }
+
+  static inline int shown_ = 0;
+};
+
 // Fills the parent, dims what lies behind and keeps the pointer from it. With a darkness of 0 it
 // only blocks.
 GameObject& Mask(GameObject& parent, std::string name = "Mask", float darkness = 0.72f);

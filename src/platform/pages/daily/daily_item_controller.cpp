@@ -57,8 +57,9 @@ void DailyItemController::GetReward(bool obtain) {
   WatchVideo(*this, "sign_obtain_button", [this] { RealObtain(); });
 }
 
-// The claim is stored first and taken back on failure, so that quitting in between cannot pay a day
-// twice.
+// The claim is stored first, so that quitting in between cannot pay a day twice. It is taken back
+// only when the platform surely paid nothing: a claim that may have been paid, late or with its
+// answer lost, stays claimed, or a second tap would pay the day again.
 void DailyItemController::RealObtain() {
   if (claiming_ || DailySystem::GetRewardAvailable().nextReward != dayNumber) return;
   claiming_ = true;
@@ -68,12 +69,14 @@ void DailyItemController::RealObtain() {
     claiming_ = false;
     PagesController::ShowCash(cash, /*isDouble=*/true);
   };
-  const auto refused = [day = dayNumber] {
+  const auto failed = [day = dayNumber](ApiFailure failure) {
     claiming_ = false;
     // Unless a new cycle has begun meanwhile.
-    if (ArchiveController::GetDailyRewardGetTimes() == day) StoreLastClaimed(day - 1);
+    if (failure == ApiFailure::kRefused && ArchiveController::GetDailyRewardGetTimes() == day) {
+      StoreLastClaimed(day - 1);
+    }
   };
-  GrantCash(cash, "每日签到", granted, refused);
+  GrantCash(cash, "每日签到", granted, failed);
 }
 
 }  // namespace fp

@@ -91,8 +91,6 @@ kit::Control AddOpenButton(GameObject& root, std::string name) {
 
 void BuildMysteryBox(mysteriousBoxUIWindow& window) {
   GameObject& root = kit::Window(window, UIType::Normal);
-  // It opens over the win panel, whose texts must not show through its own.
-  kit::Mask(window.m_bgMask, "Veil", 0.7f);
   BuildStage(root);
   window.BoxEN = AddBox(root, "BoxEN", "violet");
   window.BoxCN = AddBox(root, "BoxCN", "red");

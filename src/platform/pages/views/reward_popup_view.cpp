@@ -17,18 +17,21 @@ constexpr int kCoins = 7;
 constexpr float kUsualHeight = 1280;
 constexpr Vec2 kLabelPlace{80, 540};
 constexpr Vec2 kLabelIcon{-128, 0};
+// The notes come out of the label's plate, between its icon and its right end, so that they stand
+// over the counter that they add to and over nothing else.
+constexpr float kFirstNote = 40, kNoteGap = 34;
 
-// It pops up at `start`, and darts to `goal`.
-Rig CoinRig(Vec2 start, Vec2 goal) {
+// It pops up out of the label at `start`, and darts into the label's icon at `goal`.
+Rig CoinRig(Vec2 start, Vec2 goal, float turn) {
   Rig rig({{.name = "coin"},
            {.name = "glow", .parent = "coin", .sprite = "Particle/glow", .color = kit::kGold},
            {.name = "cash", .parent = "coin", .sprite = CashIconController::IconPath()}});
   const Timing flight{{0, 0.3f, 0.8f}, Ease::InQuad};
   rig.Add(CommonRewardAni::kCoinClip, 0.85f)
-      .MoveX("coin", {start.x * 0.6f, start.x, goal.x}, flight)
-      .MoveY("coin", {start.y + 30, start.y, goal.y}, flight)
-      .Scale("coin", {0, 1.7f, 1.4f, 0.9f, 0}, {{0, 0.16f, 0.3f, 0.78f, 0.85f}})
-      .Turn("cash", {0, start.x * 0.2f, 0});
+      .MoveX("coin", {start.x, start.x, goal.x}, flight)
+      .MoveY("coin", {start.y - 24, start.y, goal.y}, flight)
+      .Scale("coin", {0, 1.1f, 1, 0.8f, 0}, {{0, 0.16f, 0.3f, 0.78f, 0.85f}})
+      .Turn("cash", {0, turn, 0});
   return rig;
 }
 
@@ -58,8 +61,9 @@ GameObject& BuildCoinLayer() {
   animation.SetHomes(homes, goal, [](GameObject& coinLayer, Vec2 coinGoal) {
     std::vector<Ref<Skeleton>> coins;
     for (int i = 0; i < kCoins; ++i) {
-      const Vec2 start = Direction(137.5f * i) * Vec2{150, 70};
-      coins.push_back(kit::Group(coinLayer, "Coin").Add<Skeleton>(CoinRig(start, coinGoal)));
+      const Vec2 start = coinGoal + Vec2{kFirstNote + kNoteGap * i, i % 2 == 0 ? 8.f : -8.f};
+      const float turn = 12.f * (i % 3 - 1);
+      coins.push_back(kit::Group(coinLayer, "Coin").Add<Skeleton>(CoinRig(start, coinGoal, turn)));
     }
     return coins;
   });

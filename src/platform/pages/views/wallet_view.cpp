@@ -8,7 +8,9 @@
 namespace fp {
 namespace {
 
-constexpr float kToastY = -318;
+constexpr Vec2 kDialogSize{620, 920};
+// Below the frame, where the toast covers none of the wallet's controls.
+constexpr float kToastY = -kDialogSize.y / 2 - 64;
 
 // Notes peep out of the leather, which bears the balance.
 void BuildPurse(walletUIWindow& window, GameObject& dialog) {
@@ -42,15 +44,17 @@ GameObject& AddSwitch(GameObject& dialog, const char* name, const char* icon,
                       Ref<GameObject>& off) {
   GameObject& control =
       page::Audible(kit::Tappable(kit::Group(dialog, name, {x, -310}, {220, 84})));
-  on = kit::Badge(control, "On", kit::Green, {-64, 0}, 76).WithIcon(icon);
-  off = kit::Badge(control, "Off", kit::Grey, {-64, 0}, 76).WithIcon(icon).WithIcon("Icon/off");
+  constexpr Vec2 kFace{-64, 0};
+  constexpr float kDiameter = 76;
+  on = kit::SwitchFace(control, "On", icon, /*on=*/true, kFace, kDiameter);
+  off = kit::SwitchFace(control, "Off", icon, /*on=*/false, kFace, kDiameter);
   page::Say(kit::Label(control, "Caption", {50, 0}, {124, 56}, kit::LeftAligned(kit::Plain(30))),
             caption);
   return control;
 }
 
 void BuildWallet(walletUIWindow& window) {
-  kit::Dialog dialog(window, UIType::Normal, {620, 920});
+  kit::Dialog dialog(window, UIType::Normal, kDialogSize);
   BuildPurse(window, dialog);
   page::Say(dialog.Title(), page_text::kWallet);
   GameObject& close = page::Audible(dialog.Close());
@@ -65,8 +69,8 @@ void BuildWallet(walletUIWindow& window) {
                                 window.soundOnBtn, window.soundOffBtn);
   page::Say(kit::Label(dialog, "Notice", {0, -392}, {400, 36}, kit::Quiet(22)),
             page_text::kPlayMoney);
-  // The toast repeats the tip's words when the withdraw button is tapped too early: it shows over
-  // the switches, clear of the tip and of the buttons that the player may want next.
+  // The toast repeats the tip's words when the withdraw button is tapped too early. The dialog has
+  // no free row for it, so it hangs below the frame, over the shaded map.
   window.toast = kit::ToastBanner(dialog, {0, kToastY}).Get<Toast>();
   window.m_objectList = {close, withdraw, speedUp, speedUp.FindChild("WithdrawSpeed"),
                          music, sound};

@@ -24,11 +24,12 @@ constexpr int kDaySeconds = Timing::allTime / withdraw::kDays;
 void Timing::Awake() {
   Instance = this;
   TimingTxt = Get<Text>();
-  firstRecordTime = PlayerPrefsManager::GetData(Key::FIRSTLOGINTIME);
+  firstRecordTime = PlayerPrefsManager::GetData(Key::FIRSTLOGINTIME, int64_t{0});
 }
 
+// A clock before the first launch reads as no time passed.
 int64_t Timing::SecondsLeft() const {
-  return int64_t{firstRecordTime} + allTime - Util::GetNowTime();
+  return allTime - std::max<int64_t>(Util::GetNowTime() - firstRecordTime, 0);
 }
 
 int Timing::GetCurrentDayIndex() const {

@@ -27,7 +27,7 @@ class Timing : public Component {
   int64_t SecondsLeft() const;
 
   Ref<Text> TimingTxt;
-  int firstRecordTime = 0;
+  int64_t firstRecordTime = 0;
 };
 
 }  // namespace TAMBREL
