@@ -16,27 +16,34 @@ void ReadSettings(const std::string& file) try {
   throw std::runtime_error(fmt::format("--platform {}: {}", file, error.what()));
 }
 
-std::unique_ptr<server::LocalPlatform> StartLocalPlatform() {
+}  // namespace
+
+StartedPlatform StartLocalPlatform(const std::string& ledgerFile, int port) {
   const server::Credentials debug{"debug", server::RandomSecret()};
   const server::Credentials release{"release", server::RandomSecret()};
-  auto platform = std::make_unique<server::LocalPlatform>(server::LocalPlatform::Options{
-      .ledger_file = Device::persistentDataPath + "/Platform/ledger.sqlite",
-      .credentials = {debug, release},
-      .clock = [] { return static_cast<int64_t>(Clock::Now()); }});
+  auto platform = std::make_unique<server::LocalPlatform>(
+      server::LocalPlatform::Options{.ledger_file = ledgerFile,
+                                     .credentials = {debug, release},
+                                     .clock = [] { return static_cast<int64_t>(Clock::Now()); },
+                                     .port = port});
 
   const PlatformSettings::Addresses local{platform->address(), platform->address()};
-  PlatformSettings::Current() = {
-      local, local, local, {debug.user, debug.password}, {release.user, release.password}};
-  return platform;
+  return {std::move(platform),
+          {local, local, local, {debug.user, debug.password}, {release.user, release.password}}};
 }
-
-}  // namespace
 
 std::unique_ptr<server::LocalPlatform> SetUpRewardPlatform(const std::string& settingsFile) {
   std::unique_ptr<server::LocalPlatform> platform;
   if (settingsFile.empty()) {
     // The game is playable without it.
-    Guarded([&] { platform = StartLocalPlatform(); }, "The local platform did not start: ");
+    Guarded(
+        [&] {
+          StartedPlatform started =
+              StartLocalPlatform(Device::persistentDataPath + "/Platform/ledger.sqlite");
+          PlatformSettings::Current() = std::move(started.settings);
+          platform = std::move(started.server);
+        },
+        "The local platform did not start: ");
   } else {
     ReadSettings(settingsFile);
   }

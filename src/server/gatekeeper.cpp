@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "server/crypto.h"
+#include "server/ledger.h"
 
 namespace fp::server {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr int64_t kToleranceSeconds = 300;
 
 }  // namespace
+
+std::string Login::Account() const { return Ledger::Account(country, device_id); }
 
 Gatekeeper::Gatekeeper(std::vector<Credentials> accepted, Clock clock)
     : accepted_(std::move(accepted)), clock_(std::move(clock)) {}
@@ -60,11 +63,15 @@ void Gatekeeper::CheckSignature(const Request& request, const std::string& token
     throw Refusal(Status::kUnauthorized, "the timestamp is too far from now");
   }
   // A text may be forgotten once its timestamp alone would turn a replay away.
-  std::erase_if(seen_texts_,
-                [&](const auto& seen) { return seen.second < now - kToleranceSeconds; });
-  if (!seen_texts_.emplace(random_text, timestamp).second) {
-    throw Refusal(Status::kConflict, "the random text was used before");
+  while (!seen_by_time_.empty() && seen_by_time_.begin()->first < now - kToleranceSeconds) {
+    for (const std::string* text : seen_by_time_.begin()->second) {
+      seen_texts_.erase(seen_texts_.find(*text));
+    }
+    seen_by_time_.erase(seen_by_time_.begin());
   }
+  const auto [seen, fresh] = seen_texts_.insert(random_text);
+  if (!fresh) throw Refusal(Status::kConflict, "the random text was used before");
+  seen_by_time_[timestamp].push_back(&*seen);
 }
 
 }  // namespace fp::server

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "server/request.h"
@@ -27,7 +28,7 @@ struct Login {
   std::string country;
 
   // A point is worth a different amount in each country, so each has an account of its own.
-  std::string Account() const { return country + "/" + device_id; }
+  std::string Account() const;
 };
 
 class Gatekeeper {
@@ -45,8 +46,12 @@ class Gatekeeper {
 
   std::vector<Credentials> accepted_;
   Clock clock_;
-  std::map<std::string, Login> logins_;        // By token.
-  std::map<std::string, int64_t> seen_texts_;  // Random text to the timestamp it came with.
+  std::map<std::string, Login> logins_;  // By token.
+  // The random texts of the window, and the same again by the second of the timestamp they came
+  // with, so that each second's are forgotten together once that timestamp alone would turn them
+  // away. The texts are held once: the seconds point into the set, whose entries never move.
+  std::unordered_set<std::string> seen_texts_;
+  std::map<int64_t, std::vector<const std::string*>> seen_by_time_;
 };
 
 }  // namespace fp::server

@@ -1,13 +1,11 @@
 #include "server/local_platform.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 
-#include <atomic>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <thread>
 
+#include "server/http_server.h"
 #include "server/ledger.h"
 #include "server/rewards.h"
 
@@ -15,8 +13,8 @@ namespace fp::server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr size_t kThreads = 2;
-constexpr size_t kLongestBody = 8192;
+// Every request holds the ledger's lock while it is served, so more would only wait.
+constexpr size_t kWorkers = 2;
 constexpr int kInternalError = 500;
 
 using Json = nlohmann::json;
@@ -27,39 +25,21 @@ class LocalPlatform::Service {
  public:
   explicit Service(Options options)
       : ledger_(options.ledger_file),
-        gatekeeper_(std::move(options.credentials), std::move(options.clock)) {
-    http_.Post("/tokens/device", Serve(&Service::LogIn));
-    http_.Post("/ad/receive_screen_reward", Serve(&Service::PayCashReward));
-    http_.Post("/sandbox_games/.+/receive_special_newb_reward", Serve(&Service::PayNewcomerReward));
-    http_.Post("/sandbox_games/stivelmorn/.+/rewards", Serve(&Service::PayLevelReward));
-    http_.Get("/bonus_cash/balance", Serve(&Service::ReadBalance));
-
-    http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    http_.set_payload_max_length(kLongestBody);
-    http_.set_tcp_nodelay(true);
-    // A connection left open would hold one of the few threads, and delay the shutdown.
-    http_.set_keep_alive_max_count(1);
-    // The library's default would let another program share the port.
-    http_.set_socket_options([](socket_t) {});
-  }
-
-  ~Service() {
-    http_.stop();
-    if (listener_.joinable()) listener_.join();
-  }
+        gatekeeper_(std::move(options.credentials), std::move(options.clock)),
+        http_(
+            {
+                {"POST", std::regex("/tokens/device"), Serve(&Service::LogIn)},
+                {"POST", std::regex("/ad/receive_screen_reward"), Serve(&Service::PayCashReward)},
+                {"POST", std::regex("/sandbox_games/.+/receive_special_newb_reward"),
+                 Serve(&Service::PayNewcomerReward)},
+                {"POST", std::regex("/sandbox_games/stivelmorn/.+/rewards"),
+                 Serve(&Service::PayLevelReward)},
+                {"GET", std::regex("/bonus_cash/balance"), Serve(&Service::ReadBalance)},
+            },
+            kWorkers) {}
 
   // Returns the port.
-  int Start() {
-    const int port = http_.bind_to_any_port(kLoopback);
-    if (port < 0) throw std::runtime_error("No loopback port is free");
-    listener_ = std::thread([this] {
-      http_.listen_after_bind();
-      stopped_ = true;
-    });
-    // A server that is not yet running would not hear stop().
-    while (!http_.is_running() && !stopped_) std::this_thread::yield();
-    return port;
-  }
+  int Start(int port) { return http_.Start(port); }
 
  private:
   Json LogIn(const Request& request) {
@@ -96,34 +76,34 @@ class LocalPlatform::Service {
     return {{"reward_amount", ledger_.Pay(login.Account(), points, occasion) ? points : 0}};
   }
 
-  httplib::Server::Handler Serve(Json (Service::*call)(const Request&)) {
-    return [this, call](const httplib::Request& request, httplib::Response& response) {
-      Json answer;
+  HttpServer::Handler Serve(Json (Service::*call)(const Request&)) {
+    return [this, call](const HttpRequest& request) {
+      HttpAnswer answer;
+      Json body;
       try {
         const std::lock_guard lock(mutex_);
-        answer = (this->*call)({request.get_header_value("Authorization"), request.params});
+        body = (this->*call)({request.authorization, request.parameters});
       } catch (const Refusal& refusal) {
-        response.status = static_cast<int>(refusal.status);
-        answer = {{"error", refusal.what()}};
+        answer.status = static_cast<int>(refusal.status);
+        body = {{"error", refusal.what()}};
       } catch (const std::exception& failure) {
-        response.status = kInternalError;
-        answer = {{"error", failure.what()}};
+        answer.status = kInternalError;
+        body = {{"error", failure.what()}};
       }
-      response.set_content(answer.dump(), "application/json");
+      answer.json = body.dump();
+      return answer;
     };
   }
 
   std::mutex mutex_;  // Guards the ledger and the gatekeeper.
   Ledger ledger_;
   Gatekeeper gatekeeper_;
-  httplib::Server http_;
-  std::atomic<bool> stopped_ = false;
-  std::thread listener_;
+  HttpServer http_;  // Last, so that it stops before what its handlers use goes.
 };
 
-LocalPlatform::LocalPlatform(Options options)
-    : service_(std::make_unique<Service>(std::move(options))),
-      address_(fmt::format("http://{}:{}/", kLoopback, service_->Start())) {}
+LocalPlatform::LocalPlatform(Options options) : service_(std::make_unique<Service>(options)) {
+  address_ = fmt::format("http://{}:{}/", kLoopback, service_->Start(options.port));
+}
 
 LocalPlatform::~LocalPlatform() = default;
 

@@ -1,4 +1,4 @@
-// The reward platform, served on a free loopback port for as long as this object lives.
+// The reward platform, served on a loopback port for as long as this object lives.
 #pragma once
 
 #include <memory>
@@ -15,9 +15,10 @@ class LocalPlatform {
     std::string ledger_file;
     std::vector<Credentials> credentials;  // Any of them is let in.
     Clock clock;
+    int port = 0;  // A free one when 0.
   };
 
-  // Throws when the ledger cannot be opened or no port is free.
+  // Throws when the ledger cannot be opened or the port cannot be had.
   explicit LocalPlatform(Options options);
   ~LocalPlatform();
 

@@ -3,7 +3,9 @@
 #include "engine/system/files.h"
 #include "journeys/journey.h"
 #include "levels/drawing/notation.h"
+#include "levels/tool/bot_wins.h"
 #include "levels/tool/calibration.h"
+#include "levels/tool/stars.h"
 
 namespace fp::levels {
 namespace {
@@ -32,14 +34,56 @@ class LevelTool : public Journey {
 };
 
 TEST_F(LevelTool, CalibrationMeetsTheWinRateAndCountsTheBonus) {
-  // Six games in ten are to be won here, with 5, 4, 3, 2, 1 and no moves left.
+  // Six games in ten are to be won here, with 5, 4, 3, 2, 1 and no moves left. Two stars take a
+  // third of the 25 shots, 9, worth 45,000 points; three take half, 13, worth 91,000. The board
+  // counts for three quarters of 10,000.
   ASSERT_TRUE(Calibrate(level_, WinsIn({20, 21, 22, 23, 24, 25, 26, 27, 28})));
   EXPECT_EQ(level_.shots, 25);
-  EXPECT_EQ(level_.stars, (std::array{100, 11000, 20000}));
+  EXPECT_EQ(level_.stars, (std::array{100, 52500, 98500}));
 
   Games mostlyLost = WinsIn({20});
   mostlyLost.resize(5, {.end = Game::End::OutOfMoves});
   EXPECT_FALSE(Calibrate(level_, mostlyLost));
+}
+
+TEST_F(LevelTool, StarsAskForShotsToSpareAndAllowForAPoorBoard) {
+  struct Case {
+    const char* what;
+    int shots;
+    Wins wins;
+    std::array<int, 3> stars;
+  };
+  // Three quarters of the poorest board set the base, rounded down, whatever the moves left.
+  const Wins wins = {{3, 5000}, {9, 3050}, {0, 820}, {5, 6000}};
+  const Case cases[] = {
+      {"12 shots: 4 left for two stars, 6 for three", 12, wins, {100, 10600, 21600}},
+      {"13 shots: 5 and 7", 13, wins, {100, 15600, 28600}},
+      {"a third and a half are the same move", 2, {{1, 500}}, {100, 1300, 1400}},
+      {"no wins: the first star is the base", 12, {}, {100, 10100, 21100}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    level_.shots = test.shots;
+    EXPECT_EQ(StarsFor(level_, test.wins), test.stars);
+  }
+}
+
+TEST_F(LevelTool, TheBotsWinsAreKeptBesideTheDrawings) {
+  const BotWinsByLevel record = {{7, {.fingerprint = 0xfedcba98u, .wins = {{5, 3200}, {0, 900}}}},
+                                 {1099, {.fingerprint = 1, .wins = {}}}};
+  SaveBotWins(record, TempFolder());
+  EXPECT_EQ(LoadBotWins(TempFolder()), record);
+
+  Files::Replace(TempFolder() + "/bot_wins", "# heading\n7 fedcba98 5/3200\n8 00000001 4-100\n");
+  EXPECT_THAT([&] { LoadBotWins(TempFolder()); },
+              ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("bot_wins:3:")));
+
+  // What the bot did on a level stays true while only its stars change.
+  const uint32_t played = Fingerprint(level_);
+  level_.stars = {200, 300, 400};
+  EXPECT_EQ(Fingerprint(level_), played);
+  ++level_.shots;
+  EXPECT_NE(Fingerprint(level_), played);
 }
 
 TEST_F(LevelTool, DullBoardsAreTurnedDown) {
@@ -58,9 +102,23 @@ TEST_F(LevelTool, PlayFailsOnAHopelessLevelUntilItIsCalibrated) {
   EXPECT_THAT(hopeless.errors, HasSubstr("level 1099: won on 0 of"));
 
   ASSERT_EQ(Shell("flinderpop-levels calibrate" + arguments).status, 0);
-  EXPECT_TRUE(LoadLevels(TempFolder() + "/drawings")[0].board == level_.board);
+  const Level tunedLevel = LoadLevels(TempFolder() + "/drawings")[0];
+  EXPECT_TRUE(tunedLevel.board == level_.board);
+  EXPECT_EQ(LoadBotWins(TempFolder() + "/drawings").at(1099).fingerprint, Fingerprint(tunedLevel));
   const Outcome tuned = Shell("flinderpop-levels play" + arguments);
   EXPECT_EQ(tuned.status, 0) << tuned.errors;
+
+  // Setting the stars again plays the level as it is, and changes nothing else.
+  Level easier = tunedLevel;
+  easier.shots += 5;
+  SaveLevels({easier}, TempFolder() + "/drawings");
+  ASSERT_EQ(Shell("flinderpop-levels stars" + arguments).status, 0);
+  const Level restarred = LoadLevels(TempFolder() + "/drawings")[0];
+  EXPECT_NE(restarred.stars, tunedLevel.stars);
+  EXPECT_EQ(restarred.stars,
+            StarsFor(easier, LoadBotWins(TempFolder() + "/drawings").at(1099).wins));
+  easier.stars = restarred.stars;
+  EXPECT_EQ(restarred, easier);
 }
 
 }  // namespace

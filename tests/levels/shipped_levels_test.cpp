@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "board/level_manager.h"
@@ -12,6 +13,8 @@
 #include "levels/drawing/legend.h"
 #include "levels/drawing/notation.h"
 #include "levels/generate/generator.h"
+#include "levels/tool/bot_wins.h"
+#include "levels/tool/stars.h"
 
 namespace fp::levels {
 namespace {
@@ -96,6 +99,45 @@ TEST_F(ShippedLevels, AreWhatTheGeneratorMakesOfTheirRolls) {
     if (level.roll == 0) continue;
     EXPECT_TRUE(generator.Generate(level.number, level.roll - 1).board == level.board)
         << level.number;
+  }
+}
+
+// The stars are set from the bot's wins, which the tool keeps. A person plays worse than the bot,
+// so in each chapter nearly every win that leaves a third of the shots must earn two stars, and
+// nearly every one that leaves half must earn three.
+TEST_F(ShippedLevels, PutTheirStarsInReachOfAWinWithShotsToSpare) {
+  struct Tally {
+    int withAThird = 0, twoStars = 0, withHalf = 0, threeStars = 0;
+  };
+  const BotWinsByLevel record = LoadBotWins(LEVEL_DRAWINGS);
+  std::map<int, Tally> chapters;
+  for (const Level& level : levels_) {
+    SCOPED_TRACE(level.number);
+    const auto [one, two, three] = level.stars;
+    EXPECT_TRUE(0 < one && one < two && two < three);
+    const auto played = record.find(level.number);
+    ASSERT_TRUE(played != record.end() && played->second.fingerprint == Fingerprint(level))
+        << "changed since its stars were set: flinderpop-levels stars " << level.number;
+    Tally& tally = chapters[ChapterOf(level.number)];
+    for (const Win& win : played->second.wins) {
+      const int score = win.score + BonusFor(win.movesLeft);
+      EXPECT_GE(score, one) << "a win without a star";
+      if (3 * win.movesLeft >= level.shots) {
+        ++tally.withAThird;
+        tally.twoStars += score >= two;
+      }
+      if (2 * win.movesLeft >= level.shots) {
+        ++tally.withHalf;
+        tally.threeStars += score >= three;
+      }
+    }
+  }
+  for (const auto& [chapter, tally] : chapters) {
+    SCOPED_TRACE(fmt::format("chapter {}", chapter));
+    EXPECT_GE(10 * tally.twoStars, 9 * tally.withAThird)
+        << tally.twoStars << " of " << tally.withAThird << " wins with a third left earn two stars";
+    EXPECT_GE(10 * tally.threeStars, 9 * tally.withHalf)
+        << tally.threeStars << " of " << tally.withHalf << " wins with half left earn three";
   }
 }
 

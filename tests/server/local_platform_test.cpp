@@ -1,93 +1,11 @@
-#include "server/local_platform.h"
-
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "server/crypto.h"
 #include "server/ledger.h"
+#include "server/platform_fixture.h"
 
 namespace fp::server {
 namespace {
-
-constexpr int64_t kNow = 1'800'000'000;
-constexpr char kCash[] = "/ad/receive_screen_reward";
-constexpr char kLevel[] = "/sandbox_games/stivelmorn/a.game/rewards";
-constexpr char kNewcomer[] = "/sandbox_games/a.game/receive_special_newb_reward";
-
-using Fields = std::map<std::string, std::string>;
-
-class LocalPlatformTest : public testing::Test {
- protected:
-  struct Answer {
-    int status;
-    nlohmann::json body;
-  };
-
-  LocalPlatformTest() { Restart(); }
-  ~LocalPlatformTest() override {
-    platform_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-
-  void Restart() {
-    platform_.reset();
-    platform_.emplace(LocalPlatform::Options{
-        folder_ / "ledger.sqlite", {{"game", password_}}, [] { return kNow; }});
-    LogIn("phone");
-  }
-
-  void LogIn(const std::string& device) {
-    device_ = device;
-    const Answer login = Post("/tokens/device", Sign({}, "", Sha1Hex("game" + password_)));
-    token_ = login.body.at("token");
-    key_ = login.body.at("mac_key");
-  }
-
-  // Adds whichever of the common parameters `fields` does not already hold.
-  Fields Sign(Fields fields, const std::string& token_part, const std::string& key) {
-    fields.insert({{"token", token_},
-                   {"timestamp", std::to_string(kNow)},
-                   {"random_str", RandomSecret()},
-                   {"device_id", device_},
-                   {"device_country", "us"}});
-    fields.emplace("mac", Sha1Hex(token_part + "timestamp=" + fields["timestamp"] +
-                                  "random_str=" + fields["random_str"] + "mac_key=" + key));
-    return fields;
-  }
-  Fields Sign(Fields fields = {}) { return Sign(std::move(fields), "token=" + token_, key_); }
-
-  httplib::Client Client() {
-    const std::string& address = platform_->address();
-    httplib::Client client(address.substr(0, address.size() - 1));
-    client.set_basic_auth("game", password_);
-    return client;
-  }
-
-  Answer Post(const std::string& path, const Fields& fields) {
-    const auto result = Client().Post(path, httplib::Params(fields.begin(), fields.end()));
-    return {result->status, nlohmann::json::parse(result->body, nullptr, false)};
-  }
-
-  int Balance() {
-    const Fields fields = Sign();
-    const auto result = Client().Get(
-        "/bonus_cash/balance", httplib::Params(fields.begin(), fields.end()), httplib::Headers());
-    return nlohmann::json::parse(result->body).at("balance");
-  }
-
-  int Reward(const std::string& path, Fields fields = {}) {
-    return Post(path, Sign(std::move(fields))).body.at("reward_amount");
-  }
-
-  const std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("flinderpop-" + RandomSecret());
-  std::optional<LocalPlatform> platform_;
-  std::string password_ = RandomSecret();
-  std::string device_, token_, key_;
-};
 
 TEST_F(LocalPlatformTest, PaysEachLevelAndTheNewcomerOnceEvenAcrossARestart) {
   const int first = Reward(kLevel, {{"progress_index", "0"}});
@@ -152,6 +70,24 @@ TEST_F(LocalPlatformTest, RefusesForgedAndMalformedRequestsAndPaysNothing) {
   EXPECT_EQ(Post(kNewcomer, Sign()).status, 401);
   password_ = right_password;
   EXPECT_EQ(Balance(), 0);
+}
+
+TEST_F(LocalPlatformTest, NoPairOfCountryAndDeviceReachesAnothersAccount) {
+  const std::pair<std::string, std::string> kPairs[] = {{"q/alice", "us"},
+                                                        {"alice", "us/q"},
+                                                        {"alice", "us%2Fq"},
+                                                        {"2Fq/alice", "us%"},
+                                                        {"alice", "us"}};
+  for (size_t i = 0; i < std::size(kPairs); ++i) {
+    LogIn(kPairs[i].first, kPairs[i].second);
+    const Fields reward = {{"reward_type", "cash"},
+                           {"reward_amount", std::to_string(100 * (i + 1))}};
+    EXPECT_EQ(Post(kCash, Sign(reward)).status, 200);
+  }
+  for (size_t i = 0; i < std::size(kPairs); ++i) {
+    LogIn(kPairs[i].first, kPairs[i].second);
+    EXPECT_EQ(Balance(), 100 * (i + 1)) << kPairs[i].first << " in " << kPairs[i].second;
+  }
 }
 
 TEST_F(LocalPlatformTest, ABalanceNeverOutgrowsTheClientsIntegers) {

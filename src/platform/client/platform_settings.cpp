@@ -24,6 +24,22 @@ PlatformSettings PlatformSettings::FromJson(const std::string& text) {
           credentials("release")};
 }
 
+std::string PlatformSettings::ToJson() const {
+  const auto addresses = [](const Addresses& pair) {
+    return nlohmann::ordered_json{{"china", pair.china}, {"overseas", pair.overseas}};
+  };
+  const auto credentials = [](const Credentials& pair) {
+    return nlohmann::ordered_json{{"user", pair.user}, {"password", pair.password}};
+  };
+  return nlohmann::ordered_json{{"addresses",
+                                 {{"production", addresses(production)},
+                                  {"staging", addresses(staging)},
+                                  {"debug", addresses(debug)}}},
+                                {"debug", credentials(debugCredentials)},
+                                {"release", credentials(releaseCredentials)}}
+      .dump(2);
+}
+
 const std::string& PlatformSettings::AddressFor(const std::string& environment,
                                                 const std::string& country) const {
   const Addresses& addresses = environment == "production" ? production

@@ -16,6 +16,8 @@ struct PlatformSettings {
   static PlatformSettings& Current();
   // Throws when the text is not of the form that docs/platform.md gives.
   static PlatformSettings FromJson(const std::string& text);
+  // The same form, which FromJson reads back.
+  std::string ToJson() const;
 
   // An unknown environment has the debug address but the release credentials.
   const std::string& AddressFor(const std::string& environment, const std::string& country) const;

@@ -16,7 +16,7 @@
 #include "engine/system/log.h"
 #include "level/game_scene.h"
 #include "levels/drawing/baking.h"
-#include "levels/tool/calibration.h"
+#include "levels/tool/stars.h"
 
 namespace fp::levels {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/points.h"
 #include "levels/generate/curve.h"
+#include "levels/tool/stars.h"
 
 namespace fp::levels {
 namespace {
@@ -14,8 +14,6 @@ namespace {
 // However quick the bot is, a person needs some room, and more while learning.
 constexpr int kFewestShots = 12, kFewestLessonShots = 15;
 constexpr int kNever = 1000;  // the shots that a lost trial needed
-// The share of the bot's wins that stay below two stars, and below three.
-constexpr float kBelowTwoStars = 0.15f, kBelowThreeStars = 0.7f;
 // A late easy level may take a few hundred rolls before one is neither over too soon nor luck.
 constexpr int kScreeningGames = 5, kMostRounds = 400;
 // How far below its win rate a level may come out as shipped, how seldom it may be won at all, and
@@ -34,8 +32,6 @@ std::vector<int> ShotsNeeded(const Games& trials) {
 int Quantile(const std::vector<int>& sorted, float share) {
   return sorted[std::lround(share * (sorted.size() - 1))];
 }
-
-int RoundDown(int score) { return score / 100 * 100; }
 
 struct Candidate {
   Level* level;
@@ -91,8 +87,6 @@ void Confirm(std::vector<Level*> levels, Arena& arena, int games) {
 
 }  // namespace
 
-int BonusFor(int movesLeft) { return kPointsPerBonusShot * movesLeft * (movesLeft + 1) / 2; }
-
 bool Calibrate(Level& level, const Games& trials) {
   const std::vector<int> needed = ShotsNeeded(trials);
   const float wanted = DemandsOf(level.number).winRate;
@@ -105,18 +99,7 @@ bool Calibrate(Level& level, const Games& trials) {
   const int fewest = IsDrawnByHand(level.number) ? kFewestLessonShots : kFewestShots;
   level.shots = std::max(fewest, std::ranges::min(needed, {}, miss));
 
-  std::vector<int> scores;
-  for (const Game& game : trials) {
-    if (game.IsWon() && game.shotsNeeded <= level.shots) {
-      scores.push_back(game.score + BonusFor(level.shots - game.shotsSpent));
-    }
-  }
-  std::ranges::sort(scores);
-  // Every bubble has popped or fallen by the end of a win, so even the poorest has the first star.
-  auto& [one, two, three] = level.stars;
-  one = std::max(100, RoundDown(level.board.Where(&Piece::HasColour).size() * kPointsPerCombo));
-  two = std::max(RoundDown(Quantile(scores, kBelowTwoStars)), 2 * one);
-  three = std::max(RoundDown(Quantile(scores, kBelowThreeStars)), RoundDown(two * 11 / 10) + 100);
+  level.stars = StarsFor(level, WinsOf(level, trials));
   return true;
 }
 

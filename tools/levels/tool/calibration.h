@@ -6,9 +6,6 @@
 
 namespace fp::levels {
 
-// What the moves that are left at a win score.
-int BonusFor(int movesLeft);
-
 // Gives the level the shots with which the trials come nearest to the curve's win rate, and star
 // scores from those wins. False, and no change, when too few trials were won.
 bool Calibrate(Level& level, const Games& trials);

@@ -10,6 +10,7 @@
 #include "levels/generate/curve.h"
 #include "levels/tool/calibration.h"
 #include "levels/tool/contact_sheet.h"
+#include "levels/tool/stars.h"
 #include "levels/tool/survey.h"
 
 namespace fp::levels {
@@ -53,20 +54,27 @@ void GenerateChosen(const Options& options) {
   SaveChosen(levels, options);
 }
 
-void CalibrateChosen(const Options& options) {
-  constexpr int kGames = 25;
-  constexpr int kBatch = 50;  // saved one by one, so that a long run can be broken off
+// Saved a batch at a time, so that a long run can be broken off.
+void CalibrateInBatches(const Options& options, bool setsShots) {
+  constexpr int kGames = 25, kBatch = 50;
+  const int games = options.games ? options.games : kGames;
   const Generator generator(LoadFigures(LEVEL_FIGURES));
   Arena arena(options.processes, options.seed ? options.seed : 1);
+  BotWinsByLevel record = LoadBotWins(options.drawings);
   for (Options batch = options; batch.first <= options.last; batch.first += kBatch) {
     batch.last = std::min(options.last, batch.first + kBatch - 1);
     Levels levels = LoadChosen(batch);
-    CalibrateAll(levels, generator, arena, options.games ? options.games : kGames);
+    if (setsShots) CalibrateAll(levels, generator, arena, games);
+    SetStars(levels, arena, games, record);
     SaveChosen(levels, batch);
+    SaveBotWins(record, options.drawings);
     fmt::print(stderr, "calibrated up to level {}\n", batch.last);
   }
   if (arena.Faults() > 0) throw std::runtime_error("some games were faulty");
 }
+
+void CalibrateChosen(const Options& options) { CalibrateInBatches(options, true); }
+void SetStarsOfChosen(const Options& options) { CalibrateInBatches(options, false); }
 
 void PlayChosen(const Options& options) {
   constexpr int kGames = 5, kMostSeeds = 1'000'000'000;
@@ -102,6 +110,7 @@ int Main(int argc, char** argv) {
   add("generate", "Makes afresh the levels that are not drawn by hand", GenerateChosen);
   for (CLI::App* command :
        {add("calibrate", "Sets shots and stars from the bot's play", CalibrateChosen),
+        add("stars", "Sets only the stars from the bot's play", SetStarsOfChosen),
         add("play", "Has the bot play the levels on fresh seeds", PlayChosen)}) {
     command->add_option("--games", options.games, "For each level")->check(CLI::PositiveNumber);
     command->add_option("--jobs", options.processes, "Games at a time")->check(CLI::PositiveNumber);
