@@ -44,9 +44,12 @@ std::string WritableFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::string DataFolderOf(const LaunchOptions& options) {
+  return options.dataFolder.empty() ? UserDataFolder() : fs::path(options.dataFolder);
+}
+
 void SetUpDevice(const LaunchOptions& options) {
-  const fs::path data =
-      options.dataFolder.empty() ? UserDataFolder() : fs::path(options.dataFolder);
+  const fs::path data = DataFolderOf(options);
   Device::persistentDataPath = WritableFolder(data);
   Device::temporaryCachePath = WritableFolder(data / "Cache");
   Device::platform = options.editor ? RuntimePlatform::Editor : RuntimePlatform::Android;

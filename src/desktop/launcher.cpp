@@ -8,7 +8,7 @@
 
 namespace fp {
 
-Launcher::Launcher(const LaunchOptions& options) {
+Launcher::Launcher(const LaunchOptions& options) : lock_(options) {
   SetUpDevice(options);
   window_.emplace("Flinderpop", options.editor ? 0 : HostScreens::StripHeight());
   window_->SetIcon(Sprite("Host/window_icon"));

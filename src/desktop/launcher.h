@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "desktop/data_lock.h"
 #include "desktop/phone.h"
 #include "desktop/screens/host_screens.h"
 #include "engine/render/window.h"
@@ -21,6 +22,7 @@ class Launcher {
   bool RunFrame();
 
  private:
+  DataFolderLock lock_;
   std::optional<Window> window_;
   HostScreens screens_;
   std::optional<Phone> phone_;

@@ -1,5 +1,6 @@
 #include "level/won_level.h"
 
+#include "engine/math/saturate.h"
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
 #include "framework/player/chest_progress.h"
@@ -58,13 +59,14 @@ void WonLevel::SaveKept() {
 }
 
 int WonLevel::Save() const {
-  PlayerPrefsManager::SetData(Prefs::TOTALPASSLEVELCOUNT, winsBefore + 1);
-  Log::Info("Levels won: {}", winsBefore + 1);
+  const int wins = Saturate(int64_t{winsBefore} + 1);
+  PlayerPrefsManager::SetData(Prefs::TOTALPASSLEVELCOUNT, wins);
+  Log::Info("Levels won: {}", wins);
   PlayerPrefsManager::SetData(Prefs::TOTALATACTHLEVELCOUNT, passedBefore);
 
   UserData& user = UserData::Instance();
   const std::string starKey = LevelDataKey::LevelStar(level);
-  const int beforeStar = RecordManager::GetIntRecord(LevelDataKey::Group, starKey, 0);
+  const int beforeStar = MapData::StoredStars(level);
   const bool isFirstPass = level <= MapData::iMaxLevelID && passedBefore < level;
   {
     // Each of these says what the win makes of a record, and says it again the same if need be.

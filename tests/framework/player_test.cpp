@@ -73,8 +73,13 @@ TEST_F(PlayerTest, ProgressIsStoredUnderTheNamesOnThePlayersDevices) {
 }
 
 TEST_F(PlayerTest, SpentLivesComeBackOneEveryHalfHour) {
+  const auto full_at = [] {
+    return RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::FullLoveTime, 0);
+  };
+  // The clock starts only once the lives are below the full count.
   SetLives(6, -100);
   user_.DelLoveCount(1);
+  EXPECT_EQ(full_at(), Util::GetNowTime() - 100);
   EXPECT_EQ(user_.RefillLives(), std::nullopt);
   for (int i = 0; i < 6; ++i) user_.DelLoveCount(1);
   EXPECT_EQ(user_.RefillLives(), 1800);
@@ -174,6 +179,75 @@ TEST_F(PlayerTest, AFortuneNeverTurnsIntoADebt) {
   RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveInfinite, kMost - 1);
   user_.AddLoveInfinite(9, 1);
   EXPECT_GT(user_.getLoveInfinite(), 0);
+}
+
+TEST_F(PlayerTest, AFigureBeyondAnyPlayReadsAsAbsent) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  for (const char* key : {"LevelStar_3", "ChestCount", "ChestGrade", "FirstWinGoldOwed"}) {
+    ExpectError(std::string("The record ") + key + " holds");
+  }
+  user_.SetPassLevel(5);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(2), 3);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(3), kLeast);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestCount, -2'147'483'638);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestGrade, kMost);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstWinGoldLevel, 4);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstWinGoldOwed, kMost);
+  RecordManager::CleanCache();
+
+  EXPECT_EQ(map_.GetLevelStar(2), 3);
+  EXPECT_EQ(map_.GetLevelStar(3), 0);
+  EXPECT_EQ(ChestProgress::Load().count, 0);
+  EXPECT_EQ(ChestProgress::Load().Goal(), 5);
+  user_.SettleFirstWinGold();
+  EXPECT_EQ(user_.GetUserGold(), 0);
+
+  // A debt is never more than a first win can owe.
+  user_.OweFirstWinGold(4, kMost);
+  user_.SettleFirstWinGold();
+  EXPECT_EQ(user_.GetUserGold(), UserData::kMostFirstWinGold);
+}
+
+TEST_F(PlayerTest, ALostPassedLevelIsFoundAgainFromTheStars) {
+  EXPECT_EQ(user_.GetPassLevel(), 0);
+  for (int level = 1; level <= 15; ++level) {
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(level), level % 4);
+  }
+  for (const SingleField& damaged : {SingleField(std::numeric_limits<int>::max()), SingleField(-3),
+                                     SingleField(1101), SingleField("x")}) {
+    ExpectError("The record iNowPassLevelID holds \"" + damaged.m_content);
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, damaged);
+    RecordManager::CleanCache();
+    EXPECT_EQ(user_.GetPassLevel(), 15) << damaged.m_content;
+    EXPECT_EQ(map_.GetLevelStar(15), 3);
+    RecordManager::CleanCache();
+    EXPECT_EQ(user_.GetPassLevel(), 15) << "stored again";
+  }
+  // A level that has no stars yet is passed as ever.
+  user_.AddPassLevel();
+  EXPECT_EQ(user_.GetPassLevel(), 16);
+}
+
+TEST_F(PlayerTest, ADamagedFirstLaunchFlagStartsOnlyANewPlayerAgain) {
+  ExpectError("The record FirstInGame holds");
+  const auto damage_flag = [] {
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, "y");
+    RecordManager::CleanCache();
+  };
+  EXPECT_TRUE(user_.IsFirstLaunch());
+  damage_flag();
+  EXPECT_TRUE(user_.IsFirstLaunch());
+
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);
+  EXPECT_FALSE(user_.IsFirstLaunch());
+  for (const auto& progress : std::vector<std::function<void()>>{
+           [this] { user_.SetLoveCount(9); }, [this] { user_.SetPassLevel(3); }}) {
+    RecordManager::CleanAllRecord();
+    progress();
+    damage_flag();
+    EXPECT_FALSE(user_.IsFirstLaunch());
+    EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::FirstInGame, 0), 1);
+  }
 }
 
 TEST_F(PlayerTest, TheCurrentChapterIsThatOfTheNextLevel) {

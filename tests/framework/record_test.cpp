@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <locale>
 
 #include "engine/system/device.h"
@@ -142,11 +144,12 @@ TEST_F(RecordTest, AFullDiskKeepsTheOldFileAndTheNewValueUntilThereIsRoom) {
   EXPECT_THAT(Files::Read(file_), HasSubstr(long_text_));
 }
 
-TEST_F(RecordTest, ADamagedFileReadsAsEmptyAndIsNeverOverwritten) {
+TEST_F(RecordTest, ADamagedFileWithoutAnEarlierCopyReadsAsEmptyAndIsNeverOverwritten) {
   ExpectError("is damaged");
   for (const std::string aside : {".damaged", ".damaged2"}) {
     const std::string remains = R"({"Gold":"{\"m_ty)" + aside;
     Files::Replace(file_, remains);
+    std::filesystem::remove(Files::PreviousOf(file_));
     Restart();
     EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", -1), -1);
     RecordManager::SaveRecord("UserData", "Gold", 1);
@@ -156,14 +159,74 @@ TEST_F(RecordTest, ADamagedFileReadsAsEmptyAndIsNeverOverwritten) {
   EXPECT_FALSE(Files::Exists(file_ + ".damaged3"));
 }
 
+// Damage that is found on disk, as a power cut or a bad sector leaves it, and not by a write.
+void Spoil(const std::string& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::trunc) << bytes;
+}
+
+TEST_F(RecordTest, ADamagedFileReadsAsItsCopyFromBeforeItsLastWrite) {
+  ExpectError("UserData.json is damaged and reads as its copy");
+  ExpectError("The preferences are damaged");
+  RecordManager::SaveRecord("UserData", "Gold", 5);
+  RecordManager::SaveRecord("UserData", "Lives", 9);
+  Preferences::SetInt("days", 3);
+  Preferences::SetInt("days", 4);
+  Spoil(file_, R"({"Gold":"{\"m_ty)");
+  Spoil(Device::persistentDataPath + "/preferences.json", "{\"da");
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 5);
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Lives", 0), 0);
+  EXPECT_EQ(Preferences::GetInt("days"), 3);
+
+  // The next write keeps both the damaged file and the copy, which stays the last good one.
+  RecordManager::SaveRecord("UserData", "Lives", 8);
+  EXPECT_EQ(Files::Read(file_ + ".damaged"), R"({"Gold":"{\"m_ty)");
+  Spoil(file_, "[");
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Gold", 0), 5);
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "Lives", 0), 0);
+}
+
 TEST_F(RecordTest, ABadCellReadsAsItsDefaultAndTheOthersSurvive) {
   Files::Replace(file_, R"({"a":7,"b":"{","c":"{\"m_type\":2,\"m_content\":\"1x\"}",)"
+                        R"("e":"{\"m_type\":1e20,\"m_content\":\"9\"}",)"
+                        R"("f":"{\"m_type\":14,\"m_content\":\"9\"}",)"
+                        R"("g":"{\"m_type\":-1,\"m_content\":\"9\"}",)"
                         R"("d":"{\"m_type\":2,\"m_content\":\"9\"}"})");
-  for (const std::string key : {"a", "b", "c"}) {
+  for (const std::string key : {"a", "b", "c", "e", "f", "g"}) {
     ExpectError("The record " + key);
     EXPECT_EQ(RecordManager::GetIntRecord("UserData", key, -1), -1);
   }
   EXPECT_EQ(RecordManager::GetIntRecord("UserData", "d", -1), 9);
+}
+
+TEST_F(RecordTest, ANumberOutsideItsRangeReadsAsAbsentAndIsLoggedOnce) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  RecordManager::SaveRecord("UserData", "low", kLeast);
+  RecordManager::SaveRecord("UserData", "under", -1);
+  RecordManager::SaveRecord("UserData", "over", 4);
+  RecordManager::SaveRecord("UserData", "huge", "99999999999");
+  RecordManager::SaveRecord("UserData", "word", "three");
+  RecordManager::SaveRecord("UserData", "edge", 3);
+  RecordManager::SaveRecord("UserData", "floor", 0);
+  Restart();
+  for (const std::string key : {"low", "under", "over", "huge", "word"}) {
+    ExpectError("The record " + key + " holds");
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", key, 2, 0, 3), 2) << key;
+    EXPECT_EQ(RecordManager::GetIntRecord("UserData", key, 2, 0, 3), 2) << key;
+    EXPECT_EQ(LogCount("The record " + key + " holds"), 1) << key;
+    EXPECT_TRUE(RecordManager::IsDamaged("UserData", key));
+  }
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "edge", 2, 0, 3), 3);
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "floor", 2, 0, 3), 0);
+  // A read never writes, so the file still holds what it held.
+  Restart();
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "low", 7), kLeast);
+
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "over", 2, 0, 3), 2);
+  RecordManager::SaveRecord("UserData", "over", 1);
+  EXPECT_FALSE(RecordManager::IsDamaged("UserData", "over"));
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "over", 2, 0, 3), 1);
 }
 
 TEST_F(RecordTest, NumbersAreFiniteAndAlikeInEveryLocale) {
@@ -199,8 +262,27 @@ TEST_F(RecordTest, PreferencesKeepTheirKindsAcrossARestart) {
 
   ExpectError("preferences.json.damaged");
   Files::Replace(Device::persistentDataPath + "/preferences.json", "{\"int");
+  std::filesystem::remove(Files::PreviousOf(Device::persistentDataPath + "/preferences.json"));
   Restart();
   EXPECT_EQ(Preferences::GetInt("int", -1), -1);
+
+  // Written out again whole, such a depth would exhaust the stack.
+  const int deep = 100'000;
+  Files::Replace(
+      Device::persistentDataPath + "/preferences.json",
+      R"({"deep": )" + std::string(deep, '[') + std::string(deep, ']') + R"(, "int": 3})");
+  Restart();
+  Preferences::SetInt("more", 1);
+  EXPECT_EQ(Preferences::GetInt("int"), 3);
+
+  ExpectError("The preference big holds");
+  ExpectError("The preference far holds");
+  Files::Replace(Device::persistentDataPath + "/preferences.json",
+                 R"({"big": 2147483648, "far": 1e300, "top": 2147483647})");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("big", -1), -1);
+  EXPECT_EQ(Preferences::GetFloat("far", -1), -1);
+  EXPECT_EQ(Preferences::GetInt("top"), std::numeric_limits<int>::max());
 }
 
 TEST_F(RecordTest, FieldsParseEnumerationsAndArraysOrSayWhyNot) {

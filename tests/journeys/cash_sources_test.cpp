@@ -330,6 +330,17 @@ TEST_F(CashJourney, FakeModeShowsNoCashAnywhere) {
   EXPECT_EQ(Ledger(), 0);
 }
 
+TEST_P(CashByCountry, TheTwentiethSpeedUpIsTheLastThatPaysMore) {
+  StartPastDailyPage(Country());
+  Press("CashInfoBt");
+  ArchiveController::SetSpeedTimes(19);
+  Press("WithdrawSpeed");
+  const int twentieth = Ledger();
+  EXPECT_THAT(twentieth, AllOf(Ge(10 * Factor()), Le(15 * Factor())));
+  Press("WithdrawSpeed");
+  EXPECT_EQ(Ledger(), twentieth + Factor());
+}
+
 TEST_P(CashByCountry, ThePagesThatNoFlowOpensWork) {
   StartPastDailyPage(Country());
   for (int opening = 0; opening < 2; ++opening) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "board/flying_cloud_scr.h"
 #include "drive/sight.h"
 #include "engine/animation/skeleton.h"
@@ -201,6 +203,23 @@ TEST_F(MapJourney, PassedLevelsShowTheirStarsAndLaterOnesAreLocked) {
   EXPECT_EQ(StarsOf(5), "");
   EXPECT_TRUE(CanTap("Level4/node"));
   EXPECT_TRUE(Sees("Level6/node"));
+  EXPECT_FALSE(CanTap("Level6/node"));
+}
+
+TEST_F(MapJourney, APassedLevelOrStarsBeyondAnyPlayGoByTheOtherRecords) {
+  ExpectError("The record iNowPassLevelID holds");
+  ExpectError("The record LevelStar_2 holds");
+  const int stars[] = {3, std::numeric_limits<int>::min(), 1, 2};
+  for (int level = 1; level <= 4; ++level) {
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(level),
+                              stars[level - 1]);
+  }
+  StartOnMap(std::numeric_limits<int>::max());
+
+  EXPECT_EQ(StarsOf(1), "YYY");
+  EXPECT_EQ(StarsOf(2), "ggg");
+  EXPECT_EQ(StarsOf(4), "YYg");
+  EXPECT_TRUE(CanTap("Level5/node"));
   EXPECT_FALSE(CanTap("Level6/node"));
 }
 

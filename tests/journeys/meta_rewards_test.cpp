@@ -45,6 +45,39 @@ TEST_F(MapRewards, AChestIsSpentOnceAndPaysOnceHoweverItsOpeningEnds) {
   EXPECT_EQ(Stored(UserDataKey::ChestCount), 100 + 10 + 5);
 }
 
+TEST_F(MapRewards, AChestCountBeyondAnyPlayReadsAsNoPassesAndTheChestStaysShut) {
+  ExpectError("The record ChestCount holds");
+  Store(UserDataKey::ChestCount, -2'147'483'638);
+  Store(UserDataKey::ChestGrade, 2);
+  StartOnMap();
+  Tap("BoxClose");
+  ASSERT_TRUE(IsOpen("ChestUIWindow"));
+  EXPECT_THAT(TextOf("CenterText"), testing::EndsWith(" 15"));
+  Tap("ContinueButton");
+  EXPECT_FALSE(IsOpen("ChestUIWindow"));
+  EXPECT_EQ(Stored(UserDataKey::ChestGrade), 2);
+}
+
+TEST_F(MapRewards, ExactlyEnoughGoldBuysTheLivesRefill) {
+  Store(UserDataKey::LoveCount, 2);
+  Store(UserDataKey::FullLoveTime, kStart + 4000);
+  StartOnMap();
+  Tap("LoveAdd");
+  const int price = std::stoi(TextOf("LoveObj0/BuyLoveBtn/Image/Text"));
+  Player().SetUserGold(price - 1);
+  Tap("LoveObj0/BuyLoveBtn");
+  EXPECT_TRUE(IsOpen("AdGoldUIWindow"));
+  EXPECT_EQ(Gold(), price - 1);
+
+  Tap("CloseButton");
+  Player().SetUserGold(price);
+  Tap("LoveAdd");
+  Tap("LoveObj0/BuyLoveBtn");
+  WaitForRewards();
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Player().GetUserLoveCount(), UserData::iLoveMaxAll);
+}
+
 TEST_F(MapRewards, QuittingDuringAChestsRevealSpendsItAndPaysAll) {
   Store(UserDataKey::ChestCount, 5);
   PlayEarlier({"tap BoxOpen", "wait 2"});

@@ -1,5 +1,9 @@
 // The launcher and the driver as programs.
 
+#include <filesystem>
+#include <map>
+
+#include "engine/system/files.h"
 #include "journeys/journey.h"
 
 namespace fp {
@@ -27,6 +31,32 @@ TEST_F(Programs, NameABadOptionInOneLineAndFail) {
       EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
     }
   }
+}
+
+TEST_F(Programs, ASecondGameOnTheSameDataFolderSaysSoAndTouchesNothing) {
+  namespace fs = std::filesystem;
+  const std::string folder = TempFolder() + "/data";
+  Start();
+  Do("wait 3");
+  const auto contents = [&] {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const std::string bytes = entry.is_regular_file() ? Files::Read(entry.path()) : "";
+      files[entry.path()] = {bytes, entry.last_write_time()};
+    }
+    return files;
+  };
+  const auto before = contents();
+  for (const std::string program : {"flinderpop", "flinderpop-drive"}) {
+    const Outcome outcome = Shell(program + " --data data", "wait 1\n");
+    EXPECT_EQ(outcome.status, 1) << program;
+    EXPECT_EQ(outcome.errors, program + ": the data folder data is in use by another game\n");
+    EXPECT_EQ(outcome.output, "");
+  }
+  EXPECT_EQ(contents(), before);
+
+  Quit();
+  EXPECT_EQ(DriveApart({"wait 1", "look"}).back()["scene"], "MainScene");
 }
 
 TEST_F(Programs, TheLauncherSaysWhenThereIsNoDisplay) {

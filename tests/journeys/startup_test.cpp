@@ -7,7 +7,9 @@
 #include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "framework/core/record_manager.h"
+#include "framework/player/map_data.h"
 #include "framework/player/record_keys.h"
+#include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "journeys/journey.h"
 #include "platform/client/tambrel_app_environment.h"
@@ -61,6 +63,27 @@ TEST_F(Startup, ALaterLaunchOpensTheMapAndKeepsTheFirstTimes) {
   EXPECT_EQ(RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::RegTime, 0),
             1'700'000'000);
   EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::FIRSTLOGINTIME), 1'700'000'000);
+}
+
+TEST_F(Startup, ADamagedFlagOrPassedLevelCostsAVeteranNothing) {
+  ExpectError("The record FirstInGame holds");
+  ExpectError("The record iNowPassLevelID holds");
+  DriveApart({"wait 1"});
+  RecordManager::CleanCache();
+  UserData::Instance().SetLoveCount(9);
+  for (int level = 1; level <= 15; ++level) {
+    RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::LevelStar(level), 2);
+  }
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, "{");
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, -4);
+  RecordManager::CleanCache();
+
+  Start();
+  Do("wait 3");
+  EXPECT_EQ(Scene(), "MainScene");
+  EXPECT_EQ(UserData::Instance().GetUserLoveCount(), 9);
+  EXPECT_EQ(UserData::Instance().GetPassLevel(), 15);
+  EXPECT_EQ(MapData::Instance().iNowMapID, 2) << "the chapter of level 16";
 }
 
 TEST_F(Startup, TheGameIsSetUpOnceHoweverOftenTheHostOrTheFirstSceneComesAgain) {

@@ -1,4 +1,6 @@
 // Score and stars, the witch, and the ends of a level.
+#include <set>
+
 #include "board/flying_cloud_scr.h"
 #include "board/level_manager.h"
 #include "engine/animation/skeleton.h"
@@ -46,6 +48,31 @@ TEST_F(InLevel, TheBarFillsByBandsAndAJumpFliesOnlyTheHigherStar) {
   RunFor(2);
   EXPECT_FALSE(Level().startImg1->IsEnabled());
   EXPECT_TRUE(Level().startImg2->IsEnabled() && Level().startImg3->IsEnabled());
+}
+
+TEST_F(InLevel, ThreeElvesInOnePopArePraisedAndSixMore) {
+  const std::string three = GameEntry::GetString("KillBubble2");
+  const std::string six = GameEntry::GetString("KillBubble3");
+  const struct {
+    int elves;
+    std::string praise;
+  } cases[] = {{2, ""}, {3, three}, {5, three}, {6, six}};
+  for (const auto& [elves, praise] : cases) {
+    std::string row;
+    for (int i = 0; i < elves; ++i) row += "AJ ";
+    Play({.rows = {row + "H"}});
+    std::set<std::string> seen;
+    Launch("A", {1, 0});
+    RunUntil(
+        [&] {
+          for (const std::string& text : Texts()) seen.insert(text);
+          return false;
+        },
+        1.5f);
+    for (const std::string& each : {three, six}) {
+      EXPECT_EQ(seen.contains(each), each == praise) << elves << " elves, " << each;
+    }
+  }
 }
 
 TEST_F(InLevel, CloudsDriftInSightBehindTheBoard) {

@@ -162,8 +162,8 @@ TEST_F(WinPanel, ThePiggyBankGetsTwoHundredForEachNewStar) {
   StartAs(29);
   const struct {
     int before, now, gold;
-  } cases[] = {{0, 1, 200}, {0, 3, 600}, {1, 2, 200}, {1, 3, 400},
-               {2, 3, 200}, {3, 2, 0},   {0, 0, 0}};
+  } cases[] = {{0, 1, 200}, {0, 3, 600}, {1, 2, 200}, {1, 3, 400}, {2, 3, 200},
+               {3, 2, 0},   {0, 0, 0},   {1, 1, 0},   {2, 2, 0},   {3, 3, 0}};
   for (const auto& [before, now, gold] : cases) {
     Win(5);
     User().ClearJinZhuGold();

@@ -1,7 +1,12 @@
 #include <fmt/core.h>
 
+#include <limits>
+
+#include "engine/system/preferences.h"
+
 #include "framework/player/record_keys.h"
 #include "level/around_level.h"
+#include "platform/host/player_prefs_manager.h"
 
 namespace fp {
 namespace {
@@ -94,6 +99,8 @@ TEST_F(KeptWin, ASaveCutShortIsFinishedOnceAtTheNextStart) {
     kept.SetRecord(UserDataKey::WonLevelStar, 1);
     kept.SetRecord(UserDataKey::WonLevelPassedBefore, before.passed);
     kept.SetRecord(UserDataKey::WonLevelFirstWin, true);
+    // A count of wins that is as high as it goes stays there.
+    kept.SetRecord(UserDataKey::WonLevelWinsBefore, std::numeric_limits<int>::max());
     kept.SetRecord(UserDataKey::WonLevel, level);
     RecordManager::SaveData(UserDataKey::Group, kept);
     if (levelWritten) {
@@ -109,6 +116,9 @@ TEST_F(KeptWin, ASaveCutShortIsFinishedOnceAtTheNextStart) {
                          .winMarked = true};
     EXPECT_EQ(Stored(level), expected);
     EXPECT_EQ(Record(LevelDataKey::Group, LevelDataKey::LevelScore(level)), 1500);
+    Preferences::Forget();
+    EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::TOTALPASSLEVELCOUNT),
+              std::numeric_limits<int>::max());
   }
 }
 

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <limits>
+
 #include "engine/host.h"
 #include "engine/net/http.h"
 #include "engine/system/device.h"
@@ -223,6 +225,15 @@ TEST_F(Hosted, SettingsAreStoredButSecretsAreNot) {
   EXPECT_EQ(PlayerPrefsManager::GetData("PigTimes"), 3);
   EXPECT_EQ(ArchiveController::GetMackey() + ArchiveController::GetToken(), "key");
   EXPECT_FALSE(PlayerPrefsManager::ISHaveKey("Mackey"));
+}
+
+TEST_F(Hosted, ACountThatReachesTheLargestIntStaysThere) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const int start : {kMost - 1, kMost}) {
+    PlayerPrefsManager::SetData(TAMBRELPLAYERPRFEFTYPE::TOTALSHOOTBUBBLECOUNT, start);
+    PlayerPrefsManager::AddOne(TAMBRELPLAYERPRFEFTYPE::TOTALSHOOTBUBBLECOUNT);
+    EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::TOTALSHOOTBUBBLECOUNT), kMost);
+  }
 }
 
 TEST_F(Hosted, EveryLanguageHasEveryText) {

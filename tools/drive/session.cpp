@@ -12,7 +12,7 @@
 
 namespace fp::drive {
 
-Session::Session(const LaunchOptions& options) {
+Session::Session(const LaunchOptions& options) : lock_(options) {
   SetUpDevice(options);
   phone_.emplace(options, hostFront_);
   AudioSource::SetPlayListener([this](const std::string& name) { sounds_.push_back(name); });

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
+#include "desktop/data_lock.h"
 #include "desktop/host/recording_front.h"
 #include "desktop/phone.h"
 #include "drive/controls.h"
@@ -37,6 +38,7 @@ class Session final : public Controls {
   float frame = kFrame;  // seconds
 
  private:
+  DataFolderLock lock_;
   std::vector<std::string> sounds_;
   bool held_ = false;
   RecordingFront hostFront_;

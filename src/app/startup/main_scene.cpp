@@ -115,7 +115,7 @@ void MainScene::InitGame() {
 }
 
 void MainScene::ChangeScene() {
-  if (RecordManager::GetIntRecord(kGroup, UserDataKey::FirstInGame, 0) != 0) {
+  if (!UserData::Instance().IsFirstLaunch()) {
     FadeSplash(2.1f);
     ShowLevelMap();
     return;

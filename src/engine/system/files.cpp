@@ -75,12 +75,21 @@ void Replace(const std::string& path, std::string_view bytes) {
   const std::string sibling = path + ".new";
   try {
     OpenFile(sibling, O_WRONLY | O_CREAT | O_TRUNC).WriteToDisk(bytes);
+    // A second name for the old bytes, made before they are replaced: at every moment `path` is
+    // whole, and a kill leaves at worst no previous copy. Without one the write still goes ahead.
+    const std::string previous = PreviousOf(path);
+    if (Exists(path)) {
+      ::unlink(previous.c_str());
+      (void)::link(path.c_str(), previous.c_str());
+    }
     std::filesystem::rename(sibling, path);
   } catch (const std::system_error&) {
     ::unlink(sibling.c_str());
     throw;
   }
 }
+
+std::string PreviousOf(const std::string& path) { return path + ".previous"; }
 
 std::string SetAside(const std::string& path) {
   std::string aside = path + ".damaged";

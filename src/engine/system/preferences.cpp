@@ -1,5 +1,6 @@
 #include "engine/system/preferences.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -16,13 +17,33 @@ std::optional<json> loaded;
 
 std::string FilePath() { return Device::persistentDataPath + "/preferences.json"; }
 
+// The values are flat. Whatever nests deeper than this is damage, and writing it out again would
+// exhaust the stack, so it is left out.
+constexpr int kDeepestNesting = 8;
+
+json ParseFlat(const std::string& text) {
+  const auto shallow = [](int depth, json::parse_event_t, json&) {
+    return depth < kDeepestNesting;
+  };
+  return json::parse(text, shallow, /*allow_exceptions=*/false);
+}
+
 json ReadFile() {
   const std::string path = FilePath();
   try {
     if (Files::Exists(path)) {
-      json values = json::parse(Files::Read(path), nullptr, /*allow_exceptions=*/false);
+      json values = ParseFlat(Files::Read(path));
       if (values.is_object()) return values;
       Log::Error("The preferences are damaged and were set aside as {}", Files::SetAside(path));
+      // The copy from before the last write loses that write only.
+      const std::string previous = Files::PreviousOf(path);
+      if (Files::Exists(previous)) {
+        values = ParseFlat(Files::Read(previous));
+        if (values.is_object()) {
+          Log::Warning("The preferences are read from their copy from before their last write");
+          return values;
+        }
+      }
     }
   } catch (const std::exception& error) {
     Log::Error("Cannot read the preferences: {}", error.what());
@@ -54,10 +75,21 @@ void Set(std::string_view key, json value) {
   WriteFile();
 }
 
+// A number that the kind cannot hold was not written by the game, and reads as the fallback.
+template <class T>
+T GetNumber(std::string_view key, bool (json::*is_kind)() const noexcept, T fallback) {
+  const double value = Get<double>(key, is_kind, fallback);
+  using Limits = std::numeric_limits<T>;
+  if (value >= Limits::lowest() && value <= Limits::max()) return Get(key, is_kind, fallback);
+  Log::Error("The preference {} holds {}, which is out of range, and reads as {}", key, value,
+             fallback);
+  return fallback;
+}
+
 }  // namespace
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-  return Get(key, &json::is_number_integer, fallback);
+  return GetNumber(key, &json::is_number_integer, fallback);
 }
 
 int64_t Preferences::GetInt64(std::string_view key, int64_t fallback) {
@@ -65,7 +97,7 @@ int64_t Preferences::GetInt64(std::string_view key, int64_t fallback) {
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-  return Get(key, &json::is_number_float, fallback);
+  return GetNumber(key, &json::is_number_float, fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

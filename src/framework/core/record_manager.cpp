@@ -1,11 +1,13 @@
 #include "framework/core/record_manager.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 #include "framework/core/file_tool.h"
+#include "framework/core/parse_tool.h"
 #include "framework/core/path_tool.h"
 
 namespace fp {
@@ -23,18 +25,33 @@ std::string FileOf(std::string_view group) {
                                    PathTool::GetRelativelyPath(kFolder, group, "json"));
 }
 
-RecordTable ReadGroup(const std::string& path) {
-  damaged_files.erase(path);
-  if (!Files::Exists(path)) return {};
+// The table in the file, or nothing when the file is there but cannot be read.
+std::optional<RecordTable> ReadFile(const std::string& path) {
+  if (!Files::Exists(path)) return RecordTable();
   try {
     const std::string text = Files::Read(path);
-    if (text.empty()) return {};
-    if (auto table = RecordTable::TryAnalysis(text)) return *std::move(table);
-    Log::Error("The record file {} is damaged and reads as empty", path);
+    if (text.empty()) return RecordTable();
+    return RecordTable::TryAnalysis(text);
   } catch (const std::exception& error) {
     Log::Error("Load text fail ! message:{}", error.what());
+    return std::nullopt;
   }
+}
+
+RecordTable ReadGroup(const std::string& path) {
+  damaged_files.erase(path);
+  if (auto table = ReadFile(path)) return *std::move(table);
   damaged_files.insert(path);
+  // The copy from before the last write loses that write only.
+  const std::string previous = Files::PreviousOf(path);
+  if (Files::Exists(previous)) {
+    if (auto table = ReadFile(previous)) {
+      Log::Error("The record file {} is damaged and reads as its copy from before its last write",
+                 path);
+      return *std::move(table);
+    }
+  }
+  Log::Error("The record file {} is damaged and reads as empty", path);
   return {};
 }
 
@@ -42,6 +59,23 @@ RecordTable ReadGroup(const std::string& path) {
 
 int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue) {
   return GetData(RecordName).GetRecord(key, defaultValue);
+}
+
+int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue, int lowest,
+                                int highest) {
+  RecordTable& table = GetData(RecordName);
+  if (!table.ContainsKey(key)) return defaultValue;
+  const std::string& text = table.GetRecord(key).m_content;
+  try {
+    const int value = ParseTool::String2Int(text);
+    if (value >= lowest && value <= highest) return value;
+  } catch (const std::invalid_argument&) {
+  }
+  Log::Error("The record {} holds \"{}\", not a whole number from {} to {}, and reads as absent",
+             key, text, lowest, highest);
+  // Dropped in memory only, so that it is logged once; the group's next save leaves it out.
+  table.DropDamaged(key);
+  return defaultValue;
 }
 
 int64_t RecordManager::GetInt64Record(Name RecordName, Name key, int64_t defaultValue) {

@@ -16,6 +16,11 @@ class RecordManager {
   using Name = std::string_view;
 
   static int GetIntRecord(Name RecordName, Name key, int defaultValue);
+  // For a number that means something only from `lowest` to `highest`. A stored one outside can
+  // only be damage: it is logged once and reads as absent, as `defaultValue`, until it is saved.
+  static int GetIntRecord(Name RecordName, Name key, int defaultValue, int lowest, int highest);
+  // Whether the key was stored but has been found damaged since, by the load or a read above.
+  static bool IsDamaged(Name RecordName, Name key) { return GetData(RecordName).IsDamaged(key); }
   // An int record that may hold a time.
   static int64_t GetInt64Record(Name RecordName, Name key, int64_t defaultValue);
   static std::string GetStringRecord(Name RecordName, Name key, std::string_view defaultValue);

@@ -22,8 +22,15 @@ std::string CellText(const SingleField& cell) {
 
 SingleField ParseCell(const JsonValue& member) {
   const JsonValue cell = JsonValue::parse(member.get<std::string>());
-  return {static_cast<FieldType>(cell.at("m_type").get<int>()),
-          cell.at("m_content").get<std::string>(), cell.value("m_enumType", "")};
+  // A type code is one of the whole numbers that name a type; anything else would not convert.
+  const JsonValue& type = cell.at("m_type");
+  if (!type.is_number_integer() || type.get<int64_t>() < 0 ||
+      type.get<int64_t>() > static_cast<int64_t>(FieldType::Vector3Array)) {
+    throw std::invalid_argument(
+        fmt::format("no type has the code {}", type.is_number() ? type.dump() : type.type_name()));
+  }
+  return {static_cast<FieldType>(type.get<int>()), cell.at("m_content").get<std::string>(),
+          cell.value("m_enumType", "")};
 }
 
 }  // namespace
@@ -35,8 +42,9 @@ std::optional<RecordTable> RecordTable::TryAnalysis(std::string_view data) {
   for (const auto& [key, member] : members.items()) {
     try {
       table.SetRecord(key, ParseCell(member));
-    } catch (const JsonValue::exception& error) {
+    } catch (const std::exception& error) {
       Log::Error("The record {} is damaged and reads as its default: {}", key, error.what());
+      table.DropDamaged(key);
     }
   }
   return table;
@@ -113,8 +121,17 @@ Color RecordTable::GetRecord(std::string_view key, Color defaultValue) const {
 }
 
 void RecordTable::SetRecord(std::string_view key, SingleField value) {
+  if (const auto found = damaged_.find(key); found != damaged_.end()) damaged_.erase(found);
   const bool is_new = cells_.insert_or_assign(std::string(key), std::move(value)).second;
   if (is_new) keys_.emplace_back(key);
+}
+
+void RecordTable::DropDamaged(std::string_view key) {
+  damaged_.emplace(key);
+  const auto found = cells_.find(key);
+  if (found == cells_.end()) return;
+  cells_.erase(found);
+  std::erase(keys_, key);
 }
 
 }  // namespace fp

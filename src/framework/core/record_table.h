@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ class RecordTable {
   Color GetRecord(std::string_view key, Color defaultValue) const;
 
   void SetRecord(std::string_view key, SingleField value);
+  // Leaves the key out as damaged, until it is set again.
+  void DropDamaged(std::string_view key);
+  // Whether the key was stored but could not be used.
+  bool IsDamaged(std::string_view key) const { return damaged_.contains(key); }
   template <NamedEnum E>
   void SetEnumRecord(std::string_view key, E value) {
     SetRecord(key, EnumName(value));
@@ -50,6 +55,7 @@ class RecordTable {
 
   std::vector<std::string> keys_;
   std::map<std::string, SingleField, std::less<>> cells_;
+  std::set<std::string, std::less<>> damaged_;
 };
 
 }  // namespace fp

@@ -1,13 +1,22 @@
 #include "framework/player/chest_progress.h"
 
 #include "framework/core/record_manager.h"
+#include "framework/player/map_data.h"
 #include "framework/player/record_keys.h"
 
 namespace fp {
 
+namespace {
+
+// Each level counts once, so neither figure can pass the number of levels.
+int ReadCount(const char* key) {
+  return RecordManager::GetIntRecord(UserDataKey::Group, key, 0, 0, MapData::iMaxLevelID);
+}
+
+}  // namespace
+
 ChestProgress ChestProgress::Load() {
-  return {.count = RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::ChestCount, 0),
-          .grade = RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::ChestGrade, 0)};
+  return {.count = ReadCount(UserDataKey::ChestCount), .grade = ReadCount(UserDataKey::ChestGrade)};
 }
 
 void ChestProgress::CountPass() {

@@ -1,7 +1,9 @@
 #include "framework/player/map_data.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
+#include <string_view>
 
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
@@ -69,7 +71,27 @@ int MapData::GetMapForLevelID(int indexLevel) const {
 
 int MapData::GetLevelStar(int iNumber) const {
   if (iNumber > UserData::Instance().GetPassLevel()) return 0;
-  return RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::LevelStar(iNumber), 0);
+  return StoredStars(iNumber);
+}
+
+int MapData::StoredStars(int level) {
+  return RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::LevelStar(level), 0, 0,
+                                     kMostStars);
+}
+
+int MapData::HighestLevelWithStars() {
+  constexpr std::string_view kPrefix = "LevelStar_";
+  int highest = 0;
+  for (const std::string& key : RecordManager::GetData(LevelDataKey::Group).Keys()) {
+    if (!key.starts_with(kPrefix)) continue;
+    int level = 0;
+    const char* digits = key.data() + kPrefix.size();
+    const auto [end, error] = std::from_chars(digits, key.data() + key.size(), level);
+    if (error == std::errc() && end == key.data() + key.size() && level <= iMaxLevelID) {
+      highest = std::max(highest, level);
+    }
+  }
+  return highest;
 }
 
 void MapData::SetNowMapID(int iNowMapid) {

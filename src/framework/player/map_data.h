@@ -12,6 +12,7 @@ class MapData : public Singleton<MapData> {
  public:
   static constexpr int iMapCount = 34;
   static constexpr int iMaxLevelID = 1100;
+  static constexpr int kMostStars = 3;
 
   // Builds the tables and makes the chapter of the next level to play the current one.
   void InitMapData();
@@ -24,6 +25,10 @@ class MapData : public Singleton<MapData> {
   // The level's chapter, counted from 1. Throws for a level below 1.
   int GetMapForLevelID(int indexLevel) const;
   int GetLevelStar(int iNumber) const;
+  // The stars stored for the level, whether or not it counts as passed.
+  static int StoredStars(int level);
+  // The highest level that has stars stored, 0 when none has.
+  static int HighestLevelWithStars();
   void SetNowMapID(int iNowMapid);
   // After a win: moves on to the selected level's chapter, never back.
   void GoNextMap();

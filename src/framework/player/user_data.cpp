@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/math/saturate.h"
 #include "engine/system/log.h"
@@ -9,6 +10,7 @@
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
 #include "framework/player/level_progress.h"
+#include "framework/player/map_data.h"
 #include "framework/player/record_keys.h"
 
 namespace fp {
@@ -16,13 +18,16 @@ namespace {
 
 // A whole-number record that is 0 until set.
 struct Counter {
-  int Get() const { return RecordManager::GetIntRecord(group, key, 0); }
+  int Get() const { return RecordManager::GetIntRecord(group, key, 0, lowest, highest); }
   // A value beyond what a record holds stops there, so that a fortune never turns into a debt.
   void Set(int64_t value) const { RecordManager::SaveRecord(group, key, Saturate(value)); }
   void Add(int64_t amount) const { Set(Get() + amount); }
 
   std::string_view group;
   std::string key;
+  // What a stored value may be; another is damage and reads as 0.
+  int lowest = std::numeric_limits<int>::min();
+  int highest = std::numeric_limits<int>::max();
 };
 
 // A Unix time that is 0 until set.
@@ -40,12 +45,15 @@ const Counter kLives{UserDataKey::Group, UserDataKey::LoveCount};
 const TimeRecord kLivesFullAt{UserDataKey::Group, UserDataKey::FullLoveTime};
 const TimeRecord kUnlimitedUntil{UserDataKey::Group, UserDataKey::LoveInfinite};
 const Counter kPiggyBank{UserDataKey::Group, UserDataKey::JinZhuGold};
-const Counter kPassedLevel{LevelDataKey::Group, LevelDataKey::iNowPassLevelID};
+const Counter kPassedLevel{LevelDataKey::Group, LevelDataKey::iNowPassLevelID, 0,
+                           MapData::iMaxLevelID};
 const Counter kWinStreak{LevelDataKey::Group, LevelDataKey::SequenceWinCount};
 const Counter kCloudLogin{LevelDataKey::Group, LevelDataKey::iFirstLoginGameLoadCloud};
 // The first-win gold still owed, and its level. They share the gold's group.
-const Counter kFirstWinOwed{UserDataKey::Group, UserDataKey::FirstWinGoldOwed};
-const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLevel};
+const Counter kFirstWinOwed{UserDataKey::Group, UserDataKey::FirstWinGoldOwed, 0,
+                            UserData::kMostFirstWinGold};
+const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLevel, 1,
+                                 MapData::iMaxLevelID};
 const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought};
 
 Counter PropOpened(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpen(index)}; }
@@ -71,15 +79,36 @@ void UserData::InitUserData() {
   LoadNowPassLevelNumber();
 }
 
+bool UserData::IsFirstLaunch() {
+  const Counter launched{UserDataKey::Group, UserDataKey::FirstInGame, 0, 1};
+  if (launched.Get() != 0) return false;
+  if (!RecordManager::IsDamaged(launched.group, launched.key)) return true;
+  // The first launch stores the lives before its flag.
+  const bool played =
+      RecordManager::GetData(kLives.group).ContainsKey(kLives.key) || GetPassLevel() > 0;
+  if (!played) return true;
+  Log::Warning("The first launch is over, as the lives and the levels show");
+  launched.Set(1);
+  return false;
+}
+
 void UserData::LoadNowPassLevelNumber() {
   LevelProgress::hook->SetWinStreak(kWinStreak.Get());
   iFirstLoginGameLoadCloud = kCloudLogin.Get();
   OpenProps(GetPassLevel());
 }
 
-int UserData::GetPassLevel() const { return kPassedLevel.Get(); }
+int UserData::GetPassLevel() const {
+  const int passed = kPassedLevel.Get();
+  if (!RecordManager::IsDamaged(kPassedLevel.group, kPassedLevel.key)) return passed;
+  // Every level passed has its stars stored, so the highest of them is the highest passed.
+  const int recovered = MapData::HighestLevelWithStars();
+  Log::Warning("The highest passed level is recovered from the stars as {}", recovered);
+  kPassedLevel.Set(recovered);
+  return recovered;
+}
 
-void UserData::AddPassLevel() { kPassedLevel.Add(1); }
+void UserData::AddPassLevel() { kPassedLevel.Set(int64_t{GetPassLevel()} + 1); }
 
 void UserData::SetPassLevel(int level) { kPassedLevel.Set(level); }
 
@@ -95,7 +124,7 @@ void UserData::OweFirstWinGold(int level, int gold) {
   if (kFirstWinOwedLevel.Get() != level) SettleFirstWinGold();
   RecordTable& group = RecordManager::GetData(kGold.group);
   group.SetRecord(kFirstWinOwedLevel.key, level);
-  group.SetRecord(kFirstWinOwed.key, std::max(gold, 0));
+  group.SetRecord(kFirstWinOwed.key, std::clamp(gold, 0, kMostFirstWinGold));
   RecordManager::SaveData(kGold.group, group);
   SetWinByLevel(level);
 }

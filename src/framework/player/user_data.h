@@ -16,8 +16,13 @@ class UserData : public Singleton<UserData> {
   static constexpr int ResLoveTime = 1800;  // Seconds for each.
   static constexpr int kMaxJinZhuGold = 600;
   static constexpr int kPropCount = 6;
+  // A level's first-win gold, doubled by a video: the most that can be owed.
+  static constexpr int kMostFirstWinGold = 60;
 
   void InitUserData();
+  // Whether nothing shows that the game was played here. A lost first-launch flag is put back
+  // when the lives or the passed level show otherwise, so that damage never starts a veteran again.
+  bool IsFirstLaunch();
   void LoadNowPassLevelNumber();
 
   int GetPassLevel() const;

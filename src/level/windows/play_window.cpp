@@ -3,6 +3,7 @@
 #include "board/level_manager.h"
 #include "framework/core/application_manager.h"
 #include "framework/data/map_tables.h"
+#include "framework/player/map_data.h"
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
@@ -55,8 +56,7 @@ void PlayWindow::initUI() {
   PlayBtn->SetLocalPosition({playOnly ? 0 : place.x, place.y});
   FreeBtn->SetActive(!playOnly);
 
-  const int stars =
-      RecordManager::GetIntRecord(LevelDataKey::Group, LevelDataKey::LevelStar(SelectedLevel()), 0);
+  const int stars = MapData::StoredStars(SelectedLevel());
   Star1->SetActive(stars >= 1);
   Star2->SetActive(stars >= 2);
   Star3->SetActive(stars >= 3);

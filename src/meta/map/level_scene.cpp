@@ -30,7 +30,7 @@ constexpr Vec2 kAvatarLift{0, 0.55f};
 
 void LevelScene::Init() {
   // Start-up has set this on the first launch, so only wiped records lead here.
-  if (RecordManager::GetIntRecord(UserDataKey::Group, UserDataKey::FirstInGame, 0) == 0) {
+  if (UserData::Instance().IsFirstLaunch()) {
     Log::Info("==== FirstInGame");
     UserData::Instance().SetLoveCount(UserData::iLoveMaxAll);
     RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstInGame, 1);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/saturate.h"
+
 namespace fp {
 
 struct TAMBRELPLAYERPRFEFTYPE {
@@ -37,7 +39,8 @@ class PlayerPrefsManager {
   static float GetData(const std::string& key, float value);
   static std::string GetData(const std::string& key, const std::string& value);
 
-  static void AddOne(const std::string& key) { SetData(key, GetData(key) + 1); }
+  // A count at the largest int stays there.
+  static void AddOne(const std::string& key) { SetData(key, Saturate(int64_t{GetData(key)} + 1)); }
 
   static bool ISHaveKey(const std::string& key);
   static void DeleteKey(const std::string& key);
