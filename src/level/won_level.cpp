@@ -46,7 +46,11 @@ std::optional<WonLevel> WonLevel::Kept() {
       .level = level,
       .score = fp::Kept(Key::WonLevelScore),
       .star = fp::Kept(Key::WonLevelStar),
-      .passedBefore = fp::Kept(Key::WonLevelPassedBefore),
+      // Damaged, the level passed now is the best guess: the save either never came, or passed
+      // the level already.
+      .passedBefore =
+          RecordManager::GetIntRecord(Key::Group, Key::WonLevelPassedBefore,
+                                      UserData::Instance().GetPassLevel(), 0, MapData::iMaxLevelID),
       .winsBefore = fp::Kept(Key::WonLevelWinsBefore),
       .firstWin = RecordManager::GetBoolRecord(Key::Group, Key::WonLevelFirstWin, false)};
 }

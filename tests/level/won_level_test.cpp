@@ -122,5 +122,27 @@ TEST_F(KeptWin, ASaveCutShortIsFinishedOnceAtTheNextStart) {
   }
 }
 
+// The level that was passed before the win, kept for the save, is damaged: the save goes by what
+// the other records show, and no count below zero reaches the platform's records.
+TEST_F(KeptWin, ADamagedKeptLevelPassedBeforeIsFoundFromTheProgress) {
+  const Found before = Stored(kFirstLevel);
+  RecordTable& kept = RecordManager::GetData(UserDataKey::Group);
+  kept.SetRecord(UserDataKey::WonLevelScore, 1500);
+  kept.SetRecord(UserDataKey::WonLevelStar, 1);
+  kept.SetRecord(UserDataKey::WonLevelPassedBefore, -7);
+  kept.SetRecord(UserDataKey::WonLevelFirstWin, true);
+  kept.SetRecord(UserDataKey::WonLevel, kFirstLevel);
+  RecordManager::SaveData(UserDataKey::Group, kept);
+  ExpectError("The record WonLevelPassedBefore holds");
+  Start(Later());
+  Do("wait 3");
+  Quit();
+  EXPECT_EQ(Stored(kFirstLevel).passed, kFirstLevel);
+  EXPECT_EQ(Stored(kFirstLevel).gold, before.gold + kFirstWinGold);
+  Preferences::Forget();
+  EXPECT_EQ(PlayerPrefsManager::GetData(TAMBRELPLAYERPRFEFTYPE::TOTALATACTHLEVELCOUNT),
+            kFirstLevel - 1);
+}
+
 }  // namespace
 }  // namespace fp
