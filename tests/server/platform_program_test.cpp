@@ -6,11 +6,13 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <regex>
 #include <vector>
 
@@ -58,6 +60,46 @@ TEST_F(PlatformProgramTest, ServesTheLedgerWritesItsSettingsForItsOwnerAndEndsOn
 
     EXPECT_TRUE(platform.Stop(ending)) << "signal " << ending;
   }
+}
+
+// Started from a shell whose stack has no limit, a program's threads get the smallest stack that
+// the C library gives. A request line as long as one may be, to a route with a part left open,
+// must still be answered, not end the platform.
+TEST_F(PlatformProgramTest, TheLongestPathIsAnsweredOnTheSmallestThreadStack) {
+  constexpr rlim_t kSmallestStack = rlim_t(2) << 20;
+  rlimit stack{};
+  ASSERT_EQ(getrlimit(RLIMIT_STACK, &stack), 0);
+  rlimit smaller = stack;
+  smaller.rlim_cur = kSmallestStack;
+  ASSERT_EQ(setrlimit(RLIMIT_STACK, &smaller), 0);
+  // Put back before anything can fail, since the limit is the whole test program's.
+  std::unique_ptr<PlatformProcess> platform;
+  try {
+    platform = std::make_unique<PlatformProcess>(PLATFORM_PROGRAM, Folder());
+  } catch (...) {
+    setrlimit(RLIMIT_STACK, &stack);
+    throw;
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_STACK, &stack), 0);
+
+  const std::string& address = platform->settings().production.overseas;
+  const int port = std::stoi(address.substr(address.rfind(':') + 1));
+  const std::string start = "POST /sandbox_games/stivelmorn/", end = "/rewards HTTP/1.1\r\n";
+  const std::string request =
+      start + std::string(8192 - start.size() - end.size(), 'a') + end + "\r\n";
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+  ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL),
+            static_cast<ssize_t>(request.size()));
+  char status[13] = {};
+  recv(socket, status, sizeof status - 1, MSG_WAITALL);
+  close(socket);
+  EXPECT_EQ(std::string(status), "HTTP/1.1 401");
+  EXPECT_TRUE(platform->Stop());
 }
 
 // Taken while the platform does not run, so that only the backlog can hold them.
