@@ -98,6 +98,23 @@ const Cause kCauses[] = {
      },
      {1000, 2},
      {0, 5}},
+    {"BombsForGold",
+     [] {
+       FullLives();
+       Save(UserDataKey::GoldNumBer, 5000);
+       for (int prop = 0; prop < UserData::kPropCount; ++prop) {
+         RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SkillOpen(prop), 1);
+         RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SkillOpenNum(prop), 0);
+       }
+       RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, 60);
+     },
+     // With none left, the bomb's button offers them; the second pack is three for 1350.
+     {"level 50", "wait 8", "tap BombButton", "wait 1", "tap BuySkillItem1/PayButton"},
+     [] {
+       return State{Gold(), Player().GetProps(3)};
+     },
+     {5000, 0},
+     {3650, 3}},
     {"HalfHourVideo",
      FullLives,
      {"tap LoveAdd", "wait 0.5 0.05", "tap LoveObj1/BuyLoveBtn"},
