@@ -45,6 +45,12 @@ int VideosToday() {
   return Saved(UserDataKey::HalfHourFreeLivesVideoCount + Util::GetNowTime_Day());
 }
 
+int AllProps() {
+  int props = 0;
+  for (int prop = 0; prop < UserData::kPropCount; ++prop) props += Player().GetProps(prop);
+  return props;
+}
+
 void FullLives() { Save(UserDataKey::LoveCount, UserData::iLoveMaxAll); }
 
 const Cause kCauses[] = {
@@ -123,6 +129,15 @@ const Cause kCauses[] = {
      },
      {0, 0},
      {1, 30}},
+    // The chest that a video opens after a win holds some gold and two props, drawn as it opens.
+    {"VideoChest",
+     FullLives,
+     {"open AdChestWindow", "wait 1", "tap AdChestWindow/m_uiRoot/Dialog/OpenButton"},
+     [] {
+       return State{Gold() > 0, AllProps()};
+     },
+     {0, 0},
+     {1, 2}},
     // These have kept their goods through a kill all along.
     {"Chest",
      [] {
@@ -131,9 +146,7 @@ const Cause kCauses[] = {
      },
      {"tap BoxOpen"},
      [] {
-       int props = 0;
-       for (int prop = 0; prop < UserData::kPropCount; ++prop) props += Player().GetProps(prop);
-       return State{Saved(UserDataKey::ChestCount), Saved(UserDataKey::ChestGrade), props,
+       return State{Saved(UserDataKey::ChestCount), Saved(UserDataKey::ChestGrade), AllProps(),
                     UnlimitedMinutes()};
      },
      {5, 0, 0, 0},
