@@ -181,7 +181,15 @@ void HttpServer::Read() {
     if (waits[1].revents != 0) {
       for (;;) {
         const int socket = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) break;
+        if (socket < 0) {
+          // Out of descriptors, the one open longest makes room, as when all are taken. Else
+          // the listener would stay ready, and this thread spin, until one runs late.
+          if ((errno == EMFILE || errno == ENFILE) && !open.empty()) {
+            drop(0);
+            continue;
+          }
+          break;
+        }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         if (open.size() == kMostConnections) drop(0);
