@@ -121,6 +121,27 @@ TEST_P(WonLevelOffer, TheBackKeyDuringTheBonusShotsLeavesTheCashForTheNextStart)
   EXPECT_EQ(seen.reports, 2);
 }
 
+// The box pays for the level won, as it does when opened after an ordinary win.
+TEST_F(WonLevelOffer, TheBoxOfAWinKilledBeforeItsSavePaysForThatLevel) {
+  const Strings open = {"tap AgreementButton", "wait 3"};
+  FreshPlayer(201);
+  Strings ordinary = PlayAndShoot(201);
+  ordinary.insert(ordinary.end(), {"wait 10"});
+  ordinary.insert(ordinary.end(), open.begin(), open.end());
+  DriveApart(ordinary, Later());
+  const int64_t paid = Books();
+  ASSERT_GT(paid, 0);
+
+  FreshPlayer(201);
+  Strings killed = PlayAndShoot(201);
+  killed.push_back("wait 1.5");
+  KillAfter(killed, Later());
+  Strings restart = {"wait 6"};
+  restart.insert(restart.end(), open.begin(), open.end());
+  DriveApart(restart, Later());
+  EXPECT_EQ(Books(), paid);
+}
+
 // Another level is chosen during the bonus shots: the cash comes over it.
 TEST_P(WonLevelOffer, AChangeOfSceneDuringTheBonusShotsOffersTheCashInTheNextScene) {
   const Won& won = GetParam();
