@@ -101,9 +101,9 @@ TEST_F(Desktop, TheGameWaitsForAVideoAndHearsHowItEnded) {
   EXPECT_FALSE(screens_.Press({1, 1}));
 }
 
-// An advert takes the whole of a phone's screen, so nothing of the game reads through it, as the
-// win panel's title once did through the advert before the next level.
-TEST_F(Desktop, AnAdvertHidesTheGameBehindIt) {
+// An advert or a page of the host app takes the whole of a phone's screen, so nothing of the game
+// reads through it, as the win panel's title once did through the advert before the next level.
+TEST_F(Desktop, AnAdvertOrAPageHidesTheGameBehindIt) {
   Launch();
   Play(3);
   const auto picture = [&](bool withGame) {
@@ -119,12 +119,15 @@ TEST_F(Desktop, AnAdvertHidesTheGameBehindIt) {
     show();
     Play(1);
     EXPECT_TRUE(screens_.GameWaits()) << which;
-    EXPECT_EQ(picture(true), picture(false)) << which;
+    picture(false);  // which lays the card's texts out
+    const std::vector<uint8_t> cardOnly = picture(false);
+    EXPECT_EQ(picture(true), cardOnly) << which;
     screens_.Back();
     Play(1);
   };
   expectHidden("interstitial", [&] { screens_.ShowInterstitial(); });
   expectHidden("video", [&] { screens_.ShowVideo([](bool) {}); });
+  expectHidden("page", [&] { screens_.ShowPage("rate_app"); });
 }
 
 TEST_F(Desktop, TheOlderAdaptersVideoIsAnsweredWithItsZoneUnlessSkipped) {
