@@ -24,11 +24,12 @@ using Switches = RemoteConfigController;
 constexpr int kRatingLevel = 3;
 constexpr int kMysteryBoxEvery = 3;
 
-// At start-up the map is built in the first scene, which it then stands for.
+// At start-up the map is built in the first scene, which then stands for it.
 bool IsChangingScene() {
   const std::string& scene = Scenes::Current();
-  return TransitionManager::Instance()->m_isTransition ||
-         (scene != ApplicationManager::SceneName && scene != GameEntry::MainScene);
+  const std::string& goal = ApplicationManager::SceneName;
+  const bool isMapAtStartUp = scene == GameEntry::MainScene && goal == GameEntry::LevelScene;
+  return TransitionManager::Instance()->m_isTransition || (scene != goal && !isMapAtStartUp);
 }
 
 Routine ShowOnceSceneChanged(std::function<void()> show) {
