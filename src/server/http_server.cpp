@@ -35,6 +35,19 @@ constexpr std::pair<int, const char*> kReasons[] = {
     {100, "Continue"},  {200, "OK"},       {400, "Bad Request"},       {401, "Unauthorized"},
     {404, "Not Found"}, {409, "Conflict"}, {413, "Payload Too Large"}, {414, "URI Too Long"}};
 
+bool Matches(std::string_view path, std::string_view pattern) {
+  const size_t star = pattern.find('*');
+  if (star == pattern.npos) return path == pattern;
+  const std::string_view before = pattern.substr(0, star), after = pattern.substr(star + 1);
+  if (path.size() <= before.size() + after.size() || !path.starts_with(before) ||
+      !path.ends_with(after)) {
+    return false;
+  }
+  const std::string_view middle =
+      path.substr(before.size(), path.size() - before.size() - after.size());
+  return middle.find_first_of("\r\n") == middle.npos;
+}
+
 const char* Reason(int status) {
   for (const auto& [code, reason] : kReasons) {
     if (code == status) return reason;
@@ -168,7 +181,15 @@ void HttpServer::Read() {
     if (waits[1].revents != 0) {
       for (;;) {
         const int socket = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) break;
+        if (socket < 0) {
+          // Out of descriptors, the one open longest makes room, as when all are taken. Else
+          // the listener would stay ready, and this thread spin, until one runs late.
+          if ((errno == EMFILE || errno == ENFILE) && !open.empty()) {
+            drop(0);
+            continue;
+          }
+          break;
+        }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         if (open.size() == kMostConnections) drop(0);
@@ -205,7 +226,7 @@ std::string HttpServer::Answer(const RequestReader& reader) const {
   const bool head = request.method == "HEAD";
   for (const Route& route : routes_) {
     if ((route.method != request.method && !(head && route.method == "GET")) ||
-        !std::regex_match(request.path, route.path)) {
+        !Matches(request.path, route.path)) {
       continue;
     }
     const HttpAnswer answer = route.handler(request);

@@ -8,7 +8,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +26,10 @@ class HttpServer {
   using Handler = std::function<HttpAnswer(const HttpRequest&)>;
   struct Route {
     std::string method;  // GET routes answer HEAD too.
-    std::regex path;     // Matches the whole path.
+    // The whole path, in which one "*" stands for one or more characters other than an end of
+    // line. Matched by hand: a general pattern matcher recurses for each character of the path,
+    // and a long path would take more stack than a thread may have.
+    std::string path;
     Handler handler;
   };
 

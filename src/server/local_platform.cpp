@@ -28,13 +28,12 @@ class LocalPlatform::Service {
         gatekeeper_(std::move(options.credentials), std::move(options.clock)),
         http_(
             {
-                {"POST", std::regex("/tokens/device"), Serve(&Service::LogIn)},
-                {"POST", std::regex("/ad/receive_screen_reward"), Serve(&Service::PayCashReward)},
-                {"POST", std::regex("/sandbox_games/.+/receive_special_newb_reward"),
+                {"POST", "/tokens/device", Serve(&Service::LogIn)},
+                {"POST", "/ad/receive_screen_reward", Serve(&Service::PayCashReward)},
+                {"POST", "/sandbox_games/*/receive_special_newb_reward",
                  Serve(&Service::PayNewcomerReward)},
-                {"POST", std::regex("/sandbox_games/stivelmorn/.+/rewards"),
-                 Serve(&Service::PayLevelReward)},
-                {"GET", std::regex("/bonus_cash/balance"), Serve(&Service::ReadBalance)},
+                {"POST", "/sandbox_games/stivelmorn/*/rewards", Serve(&Service::PayLevelReward)},
+                {"GET", "/bonus_cash/balance", Serve(&Service::ReadBalance)},
             },
             kWorkers) {}
 

@@ -6,11 +6,14 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <regex>
 #include <vector>
 
@@ -30,6 +33,36 @@ class PlatformProgramTest : public testing::Test {
   std::filesystem::path Folder() {
     std::filesystem::create_directories(folder_);
     return folder_;
+  }
+
+  // Started with a lower soft `limit` of the `resource`, which it keeps.
+  std::unique_ptr<PlatformProcess> StartUnder(int resource, rlim_t limit) {
+    rlimit usual{};
+    EXPECT_EQ(getrlimit(resource, &usual), 0);
+    rlimit lower = usual;
+    lower.rlim_cur = std::min(limit, usual.rlim_cur);
+    EXPECT_EQ(setrlimit(resource, &lower), 0);
+    // Put back whatever happens, since the limit is the whole test program's.
+    std::unique_ptr<PlatformProcess> platform;
+    try {
+      platform = std::make_unique<PlatformProcess>(PLATFORM_PROGRAM, Folder());
+    } catch (...) {
+      setrlimit(resource, &usual);
+      throw;
+    }
+    EXPECT_EQ(setrlimit(resource, &usual), 0);
+    return platform;
+  }
+
+  static int Connect(const PlatformProcess& platform) {
+    const std::string& address = platform.settings().production.overseas;
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    return socket;
   }
 
   const std::filesystem::path folder_ =
@@ -58,6 +91,42 @@ TEST_F(PlatformProgramTest, ServesTheLedgerWritesItsSettingsForItsOwnerAndEndsOn
 
     EXPECT_TRUE(platform.Stop(ending)) << "signal " << ending;
   }
+}
+
+// Started from a shell whose stack has no limit, a program's threads get the smallest stack that
+// the C library gives. A request line as long as one may be, to a route with a part left open,
+// must still be answered, not end the platform.
+TEST_F(PlatformProgramTest, TheLongestPathIsAnsweredOnTheSmallestThreadStack) {
+  const auto platform = StartUnder(RLIMIT_STACK, rlim_t(2) << 20);
+  const std::string start = "POST /sandbox_games/stivelmorn/", end = "/rewards HTTP/1.1\r\n";
+  const int socket = Connect(*platform);
+  const std::string request =
+      start + std::string(8192 - start.size() - end.size(), 'a') + end + "\r\n";
+  ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL),
+            static_cast<ssize_t>(request.size()));
+  char status[13] = {};
+  recv(socket, status, sizeof status - 1, MSG_WAITALL);
+  close(socket);
+  EXPECT_EQ(std::string(status), "HTTP/1.1 401");
+  EXPECT_TRUE(platform->Stop());
+}
+
+// With more idle connections than it may hold descriptors, a new one is still taken and answered
+// at once, as when more connections are open than it reads.
+TEST_F(PlatformProgramTest, ConnectionsThatTakeEveryDescriptorStopNoOne) {
+  constexpr rlim_t kDescriptors = 64;
+  const auto platform = StartUnder(RLIMIT_NOFILE, kDescriptors);
+  std::vector<int> idle;
+  for (rlim_t i = 0; i < 2 * kDescriptors; ++i) {
+    idle.push_back(Connect(*platform));
+    ASSERT_GT(send(idle.back(), "GET /bonus_cash/balance HT", 26, MSG_NOSIGNAL), 0);
+  }
+  platform_bench::LoadClient player(platform->settings(), "phone");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(player.Balance(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  for (const int socket : idle) close(socket);
+  EXPECT_TRUE(platform->Stop());
 }
 
 // Taken while the platform does not run, so that only the backlog can hold them.
