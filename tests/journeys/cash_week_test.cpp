@@ -1,6 +1,8 @@
 // The daily cash sign-in and the withdraw activity, which both run by the calendar.
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "engine/system/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -183,6 +185,15 @@ TEST_F(CashJourney, TheWithdrawClockStaysWithinItsWeek) {
     EXPECT_EQ(TextOf("TimingObj"), clock);
   }
   moveTo(7 * kDay);
+  EXPECT_FALSE(Sees("TimingObj"));
+}
+
+// A first launch that no clock can show is damage, and reads as one that is not a number does: as
+// long ago, so that the week is over.
+TEST_F(CashJourney, AFirstLaunchBeyondAnyClockReadsAsDamaged) {
+  PlayerPrefsManager::SetData(Key::FIRSTLOGINTIME, INT64_MIN);
+  ExpectError(std::string("The preference ") + Key::FIRSTLOGINTIME + " holds");
+  StartPastDailyPage();
   EXPECT_FALSE(Sees("TimingObj"));
 }
 

@@ -32,7 +32,9 @@ struct Counter {
 
 // A Unix time that is 0 until set.
 struct TimeRecord {
-  int64_t Get() const { return RecordManager::GetInt64Record(group, key, 0); }
+  int64_t Get() const {
+    return RecordManager::GetInt64Record(group, key, 0, -Util::kFarthestTime, Util::kFarthestTime);
+  }
   void Set(int64_t value) const { RecordManager::SaveRecord(group, key, value); }
   void Add(int64_t seconds) const { Set(Get() + seconds); }
 
@@ -54,7 +56,7 @@ const Counter kFirstWinOwed{UserDataKey::Group, UserDataKey::FirstWinGoldOwed, 0
                             UserData::kMostFirstWinGold};
 const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLevel, 1,
                                  MapData::iMaxLevelID};
-const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought};
+const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought, 0, 1};
 
 Counter PropOpened(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpen(index)}; }
 Counter PropCount(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpenNum(index)}; }
