@@ -168,6 +168,19 @@ TEST_F(MapClock, APayingPlayerHasThreeSpinsADay) {
   EXPECT_TRUE(CanTap("WatchVideo"));
 }
 
+// A player who does not pay spins all day; a count of spins at the largest int stays there.
+TEST_F(MapClock, ADaysSpinsCountedAtTheLargestIntStillSpin) {
+  const std::string key = UserDataKey::LotterCount + Util::GetNowTime_Day();
+  Store(key, INT_MAX);
+  StartOnMap();
+  Tap("LotterButton");
+  Tap("WatchVideo");
+  Do("wait 9 0.05");
+  WaitForRewards();
+  EXPECT_EQ(Stored(key), INT_MAX);
+  EXPECT_GT(Stored(UserDataKey::LotterLastTime), 0);
+}
+
 TEST_F(MapClock, ASpinAfterMidnightCountsForTheNewDay) {
   const auto dayAt = [](int seconds) { return Clock::FormatLocal("%Y%m%d", kStart + seconds); };
   const std::string before = dayAt(0), after = dayAt(kDay);
