@@ -220,6 +220,25 @@ TEST_F(CashJourney, ATabChosenBeforeTheGameWasKilledIsForgotten) {
   EXPECT_GT(Tab(2).gameObject().Scale().x, Tab(0).gameObject().Scale().x);
 }
 
+// A count below zero was never stored by the game, and counts as none done.
+TEST_F(CashJourney, ATasksCountBelowZeroIsNoneDone) {
+  StartPastDailyPage();
+  Do(fmt::format("clock {}", 2 * kDay));
+  for (const int damaged : {-1, INT_MIN}) {
+    for (const char* counter : {Key::TOTALPASSLEVELCOUNT, Key::TOTALSHOOTBUBBLECOUNT}) {
+      ExpectError(std::string("The preference ") + counter + " holds " + std::to_string(damaged));
+      PlayerPrefsManager::SetData(counter, damaged);
+    }
+    Press("Withdraw");
+    EXPECT_EQ(Row(withdraw::kWinLevels).TaskText->text, "Win 8 levels (0/8)") << damaged;
+    EXPECT_EQ(Row(withdraw::kShoot).TaskText->text, "Shoot 300 bubbles (0/300)") << damaged;
+    Press("WithDrawUIWindow/Dialog/CloseButton");
+  }
+  WinLevel(200);
+  EXPECT_EQ(PlayerPrefsManager::GetData(Key::TOTALPASSLEVELCOUNT), 1);
+  EXPECT_GT(PlayerPrefsManager::GetData(Key::TOTALSHOOTBUBBLECOUNT), 0);
+}
+
 TEST_F(CashJourney, WithdrawTabsShareOutTheWinsAndLeadToTheMap) {
   StartPastDailyPage();
   Do(fmt::format("clock {}", 2 * kDay));
