@@ -183,8 +183,9 @@ TEST_F(PlayerTest, AFortuneNeverTurnsIntoADebt) {
 
 TEST_F(PlayerTest, AFigureBeyondAnyPlayReadsAsAbsent) {
   constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
-  for (const char* key : {"LevelStar_3", "ChestCount", "ChestGrade", "FirstWinGoldOwed",
-                          "JinZhuBought", "FullLoveTime", "LoveInfinite"}) {
+  for (const char* key :
+       {"LevelStar_3", "ChestCount", "ChestGrade", "FirstWinGoldOwed", "JinZhuBought",
+        "FullLoveTime", "LoveInfinite", "GoldNumBer", "SkillOpenNum_1"}) {
     ExpectError(std::string("The record ") + key + " holds");
   }
   user_.SetPassLevel(5);
@@ -197,6 +198,8 @@ TEST_F(PlayerTest, AFigureBeyondAnyPlayReadsAsAbsent) {
   RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::JinZhuGold, 500);
   RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::JinZhuBought, -1);
   RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveCount, 3);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::GoldNumBer, -5);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SkillOpenNum(1), -1);
   const auto saveTime = [](const char* key, int64_t time) {
     RecordManager::SaveRecord(UserDataKey::Group, key,
                               SingleField(FieldType::Int, std::to_string(time), ""));
@@ -208,6 +211,7 @@ TEST_F(PlayerTest, AFigureBeyondAnyPlayReadsAsAbsent) {
   EXPECT_EQ(map_.GetLevelStar(3), 0);
   EXPECT_EQ(ChestProgress::Load().count, 0);
   EXPECT_EQ(ChestProgress::Load().Goal(), 5);
+  EXPECT_EQ(user_.GetProps(1), 0) << "a count of goods is never below zero";
   user_.SettleFirstWinGold();
   EXPECT_EQ(user_.GetUserGold(), 0);
   user_.SettlePiggyBank();

@@ -42,7 +42,7 @@ struct TimeRecord {
   std::string key;
 };
 
-const Counter kGold{UserDataKey::Group, UserDataKey::GoldNumBer};
+const Counter kGold{UserDataKey::Group, UserDataKey::GoldNumBer, 0};
 const Counter kLives{UserDataKey::Group, UserDataKey::LoveCount};
 const TimeRecord kLivesFullAt{UserDataKey::Group, UserDataKey::FullLoveTime};
 const TimeRecord kUnlimitedUntil{UserDataKey::Group, UserDataKey::LoveInfinite};
@@ -59,7 +59,7 @@ const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLe
 const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought, 0, 1};
 
 Counter PropOpened(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpen(index)}; }
-Counter PropCount(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpenNum(index)}; }
+Counter PropCount(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpenNum(index), 0}; }
 
 // The passed level that unlocks each prop. The level after it teaches the prop.
 constexpr std::array<int, UserData::kPropCount> kPropUnlockLevels = {11, 12, 13, 17, 18, 19};
