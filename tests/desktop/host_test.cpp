@@ -4,8 +4,10 @@
 
 #include "desktop/phone.h"
 #include "desktop/screens/host_screens.h"
+#include "engine/render/snapshot.h"
 #include "engine/render/stage.h"
 #include "engine/scene/template.h"
+#include "engine/system/device.h"
 #include "engine/system/diagnostics.h"
 #include "engine/system/files.h"
 #include "engine/system/time.h"
@@ -97,6 +99,35 @@ TEST_F(Desktop, TheGameWaitsForAVideoAndHearsHowItEnded) {
   Play(5);
   EXPECT_THAT(results, ElementsAre(0, 1));
   EXPECT_FALSE(screens_.Press({1, 1}));
+}
+
+// An advert or a page of the host app takes the whole of a phone's screen, so nothing of the game
+// reads through it, as the win panel's title once did through the advert before the next level.
+TEST_F(Desktop, AnAdvertOrAPageHidesTheGameBehindIt) {
+  Launch();
+  Play(3);
+  const auto picture = [&](bool withGame) {
+    return TakeSnapshot(Screen::width, Screen::height,
+                        [&](DrawList& list) {
+                          if (withGame) Stage::Draw(list);
+                          screens_.Draw(list);
+                        })
+        .rgba;
+  };
+  ASSERT_NE(picture(true), picture(false)) << "the game shows something";
+  const auto expectHidden = [&](const std::string& which, const std::function<void()>& show) {
+    show();
+    Play(1);
+    EXPECT_TRUE(screens_.GameWaits()) << which;
+    picture(false);  // which lays the card's texts out
+    const std::vector<uint8_t> cardOnly = picture(false);
+    EXPECT_EQ(picture(true), cardOnly) << which;
+    screens_.Back();
+    Play(1);
+  };
+  expectHidden("interstitial", [&] { screens_.ShowInterstitial(); });
+  expectHidden("video", [&] { screens_.ShowVideo([](bool) {}); });
+  expectHidden("page", [&] { screens_.ShowPage("rate_app"); });
 }
 
 TEST_F(Desktop, TheOlderAdaptersVideoIsAnsweredWithItsZoneUnlessSkipped) {

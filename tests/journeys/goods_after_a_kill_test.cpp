@@ -45,6 +45,12 @@ int VideosToday() {
   return Saved(UserDataKey::HalfHourFreeLivesVideoCount + Util::GetNowTime_Day());
 }
 
+int AllProps() {
+  int props = 0;
+  for (int prop = 0; prop < UserData::kPropCount; ++prop) props += Player().GetProps(prop);
+  return props;
+}
+
 void FullLives() { Save(UserDataKey::LoveCount, UserData::iLoveMaxAll); }
 
 const Cause kCauses[] = {
@@ -98,6 +104,23 @@ const Cause kCauses[] = {
      },
      {1000, 2},
      {0, 5}},
+    {"BombsForGold",
+     [] {
+       FullLives();
+       Save(UserDataKey::GoldNumBer, 5000);
+       for (int prop = 0; prop < UserData::kPropCount; ++prop) {
+         RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SkillOpen(prop), 1);
+         RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SkillOpenNum(prop), 0);
+       }
+       RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::iNowPassLevelID, 60);
+     },
+     // With none left, the bomb's button offers them; the second pack is three for 1350.
+     {"level 50", "wait 8", "tap BombButton", "wait 1", "tap BuySkillItem1/PayButton"},
+     [] {
+       return State{Gold(), Player().GetProps(3)};
+     },
+     {5000, 0},
+     {3650, 3}},
     {"HalfHourVideo",
      FullLives,
      {"tap LoveAdd", "wait 0.5 0.05", "tap LoveObj1/BuyLoveBtn"},
@@ -106,6 +129,15 @@ const Cause kCauses[] = {
      },
      {0, 0},
      {1, 30}},
+    // The chest that a video opens after a win holds some gold and two props, drawn as it opens.
+    {"VideoChest",
+     FullLives,
+     {"open AdChestWindow", "wait 1", "tap AdChestWindow/m_uiRoot/Dialog/OpenButton"},
+     [] {
+       return State{Gold() > 0, AllProps()};
+     },
+     {0, 0},
+     {1, 2}},
     // These have kept their goods through a kill all along.
     {"Chest",
      [] {
@@ -114,9 +146,7 @@ const Cause kCauses[] = {
      },
      {"tap BoxOpen"},
      [] {
-       int props = 0;
-       for (int prop = 0; prop < UserData::kPropCount; ++prop) props += Player().GetProps(prop);
-       return State{Saved(UserDataKey::ChestCount), Saved(UserDataKey::ChestGrade), props,
+       return State{Saved(UserDataKey::ChestCount), Saved(UserDataKey::ChestGrade), AllProps(),
                     UnlimitedMinutes()};
      },
      {5, 0, 0, 0},

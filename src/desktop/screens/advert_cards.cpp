@@ -26,6 +26,7 @@ GameObject& AddFilm(HostCard& card) {
 }  // namespace
 
 void BuildVideoCard(HostCard& card, std::function<void(bool watched)> ended) {
+  card.HideGame();
   card.Title({"Sample video", "示例视频"});
   GameObject& picture = AddFilm(card);
   Image& progress = kit::ProgressBar(card.Panel(), "Progress", {0, -186}, {520, 32});
@@ -44,6 +45,7 @@ void BuildVideoCard(HostCard& card, std::function<void(bool watched)> ended) {
 
 void BuildInterstitialCard(HostCard& card) {
   constexpr Phrase kCaption{"A short break before the level", "休息一下，马上开始"};
+  card.HideGame();
   card.Title({"Sample advert", "示例广告"});
   AddFilm(card);
   kit::Label(card.Panel(), "Caption", {0, -186}, {520, 44}, kit::Outlined(28), kCaption.Text());

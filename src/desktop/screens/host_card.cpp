@@ -28,6 +28,8 @@ HostCard::~HostCard() {
   Destroy(*root_);
 }
 
+void HostCard::HideGame() { root_->Get<Image>()->color = kShade.WithAlpha(1); }
+
 void HostCard::Title(const Phrase& title) {
   kit::Label(*panel_, "Title", {0, 292}, {520, 72}, kit::Outlined(48, kit::kInk, kit::kGold),
              title.Text());

@@ -21,6 +21,10 @@ class HostCard {
   GameObject& Root() const { return *root_; }
   GameObject& Panel() const { return *panel_; }
 
+  // For an advert or a page of the host app, which take the whole screen on a phone: the shade
+  // becomes opaque.
+  void HideGame();
+
   // The usual parts, from the top down.
   void Title(const Phrase& title);
   void Picture(std::string_view sprite);

@@ -45,6 +45,7 @@ constexpr Page kOtherPage{"", "Icon/elf", {"Host app", "宿主应用"}, kPhoneOn
 Text& BuildPageCard(HostCard& card, const std::string& name) {
   const Page* found = std::ranges::find(kPages, name, &Page::name);
   const Page& page = found != std::end(kPages) ? *found : kOtherPage;
+  card.HideGame();
   card.Title(page.title);
   card.Picture(page.picture);
   card.Message(page.message);

@@ -2,6 +2,7 @@
 
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/data/shop_tables.h"
+#include "framework/ui/owed_rewards.h"
 #include "level/level_texts.h"
 #include "level/windows/copies.h"
 #include "level/windows/spend_gold.h"
@@ -35,8 +36,11 @@ void BuySkillItem::ClickPay() {
   BuySkillWindow& window = gameObject().GetInParents<BuySkillWindow>();
   if (!UIManager::GetIsExits(window)) return;
   AudioPlayManager::PlaySFX2D("button");
-  if (!SpendGold(std::stoi(GoldNum->text))) return;
-  UIManager::Reward({RewardType(RewardType::kFirstProp + Item(), _index)});
+  const int price = std::stoi(GoldNum->text);
+  if (!HasGold(price)) return;
+  // The gold goes in the write that owes the props, which the window then lands.
+  UIManager::Reward(OwedRewards::Owe({RewardType(RewardType::kFirstProp + Item(), _index)},
+                                     [price] { UserData::Instance().DelUserGold(price); }));
   UIManager::CloseUIWindow(window);
 }
 

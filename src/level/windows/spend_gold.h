@@ -6,14 +6,17 @@
 
 namespace fp {
 
+// When the player is short it opens the offer of free gold and gives false.
+inline bool HasGold(int price) {
+  if (UserData::Instance().GetUserGold() >= price) return true;
+  UIManager::OpenUIWindow("AdGoldUIWindow");
+  return false;
+}
+
 // When the player is short it takes nothing, opens the offer of free gold and gives false.
 inline bool SpendGold(int price) {
-  UserData& user = UserData::Instance();
-  if (user.GetUserGold() < price) {
-    UIManager::OpenUIWindow("AdGoldUIWindow");
-    return false;
-  }
-  user.DelUserGold(price);
+  if (!HasGold(price)) return false;
+  UserData::Instance().DelUserGold(price);
   return true;
 }
 

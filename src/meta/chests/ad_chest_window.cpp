@@ -4,6 +4,7 @@
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/timer.h"
 #include "framework/data/reward_tables.h"
+#include "framework/ui/owed_rewards.h"
 #include "framework/ui/ui_manager.h"
 #include "level/level_texts.h"
 #include "meta/window_tools.h"
@@ -49,7 +50,8 @@ void AdChestWindow::OnOpenChest() {
 
 void AdChestWindow::AdVideoCallback() {
   for (Image& image : mItemImage) image.gameObject().SetActive(false);
-  UIManager::Reward(mRewardList);
+  // The video has been watched: what it opens is the player's before the window shows it.
+  UIManager::Reward(OwedRewards::Owe(mRewardList));
   UIManager::CloseUIWindow(*this, /*isPlayAnim=*/false);
   // Not owned by this window: hidden, it may be cleaned away before the time is up.
   Timer::DelayCallBack(kSecondsToNextLevel, [] { OpenPlayWindow(); });
