@@ -341,6 +341,19 @@ TEST_P(CashByCountry, TheTwentiethSpeedUpIsTheLastThatPaysMore) {
   EXPECT_EQ(Ledger(), twentieth + Factor());
 }
 
+// A count of speed-ups below zero was never stored by the game and counts as none; one at the
+// largest int stays there.
+TEST_F(CashJourney, TheSpeedUpCountStaysWithinAnInt) {
+  StartPastDailyPage();
+  Press("CashInfoBt");
+  ExpectError("The preference SpeedTimes holds");
+  for (const auto& [stored, after] : {std::pair{INT_MIN, 1}, std::pair{INT_MAX, INT_MAX}}) {
+    ArchiveController::SetSpeedTimes(stored);
+    Press("WithdrawSpeed");
+    EXPECT_EQ(ArchiveController::GetSpeedTimes(), after) << stored;
+  }
+}
+
 TEST_P(CashByCountry, ThePagesThatNoFlowOpensWork) {
   StartPastDailyPage(Country());
   for (int opening = 0; opening < 2; ++opening) {
