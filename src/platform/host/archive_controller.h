@@ -35,7 +35,7 @@ class ArchiveController {
   // The wallet's speed-ups, and the day's taps on the red envelope.
   static int GetSpeedTimes() { return GetTally(ArchiveKey::SpeedTimes); }
   static void SetSpeedTimes(int times) { SetCount(ArchiveKey::SpeedTimes, times); }
-  static int GetPigTimes() { return GetCount(ArchiveKey::PigTimes); }
+  static int GetPigTimes() { return GetTally(ArchiveKey::PigTimes); }
   static void SetPigTimes(int times) { SetCount(ArchiveKey::PigTimes, times); }
 
   // Secrets, so they are held for this run only.
