@@ -3,6 +3,7 @@
 #include "board/ready_bubble_controller.h"
 #include "board/remove_control.h"
 #include "board/turn.h"
+#include "engine/engine.h"
 #include "engine/system/log.h"
 #include "framework/core/audio/audio_play_manager.h"
 #include "framework/core/record_manager.h"
@@ -65,7 +66,8 @@ void GameScene::GameWinFallBall() {
   }
   StartRoutine(GameWinShoot());
   // The level played: a win saved early, for a player who asked to leave, has selected the next.
-  TambrelBridge::THIS().OnLevelWin(LevelManager::Instance().iNowLevel);
+  const int level = LevelManager::Instance().iNowLevel;
+  if (WonLevel::TakeReport(level)) TambrelBridge::THIS().OnLevelWin(level);
 }
 
 Routine GameScene::GameWinShoot() {
@@ -103,9 +105,9 @@ void GameScene::SaveUserData() {
   if (std::exchange(isWinSaved, true)) return;
   const int level = LevelManager::Instance().iNowLevel;
   HideBanner();
-  TambrelController::OnLevelWin();
   std::optional<WonLevel> won = WonLevel::Kept();
   if (!won || won->level != level) won = WonLevel::Keep(level, gameScore, gameStar);
+  if (WonLevel::TakeHook(level)) TambrelController::OnLevelWin();
   won->score = gameScore;
   won->star = gameStar;
   BeforeStar = won->Save();
@@ -113,11 +115,13 @@ void GameScene::SaveUserData() {
 }
 
 // A won level left before its save, by a change of scene or a quit, is saved as it stands. Its
-// first-win gold, which no panel can offer any more, is paid.
+// first-win gold, which no panel can offer any more, is paid. What the platform makes of the win
+// comes in the scene that the player goes to; after a quit, at the next start.
 void GameScene::OnDestroy() {
   if (!isWinKept) return;
   if (!std::exchange(isWinSaved, true)) WonLevel::SaveKept();
   UserData::Instance().SettleFirstWinGold();
+  if (!Engine::QuitRequested()) WonLevel::RunOwedHook();
 }
 
 void GameScene::OnApplicationQuit() { OnDestroy(); }

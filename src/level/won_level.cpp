@@ -1,5 +1,6 @@
 #include "level/won_level.h"
 
+#include "board/level_manager.h"
 #include "engine/math/saturate.h"
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
@@ -7,7 +8,11 @@
 #include "framework/player/map_data.h"
 #include "framework/player/record_keys.h"
 #include "framework/player/user_data.h"
+#include "platform/client/tambrel_app_environment.h"
 #include "platform/host/player_prefs_manager.h"
+#include "platform/host/tambrel_app_system.h"
+#include "platform/host/tambrel_bridge.h"
+#include "platform/host/tambrel_controller.h"
 
 namespace fp {
 namespace {
@@ -17,10 +22,54 @@ using Key = UserDataKey;
 
 int Kept(std::string_view key) { return RecordManager::GetIntRecord(Key::Group, key, 0); }
 
+// The level that the platform is still to hear of, or 0.
+int Owed(std::string_view key) {
+  return RecordManager::GetIntRecord(Key::Group, key, 0, 0, MapData::iMaxLevelID);
+}
+
+bool Take(std::string_view key, int level) {
+  if (level <= 0 || Owed(key) != level) return false;
+  RecordManager::SaveRecord(Key::Group, key, 0);
+  return true;
+}
+
+bool IsAnythingOwed() {
+  return Owed(Key::WonLevelReportOwed) != 0 || Owed(Key::WonLevelHookOwed) != 0;
+}
+
+// The hook asks the platform for the level's reward, which needs the login.
+bool CanRunHook() { return TambrelAppEnvironment::isFake || !TambrelAppEnvironment::token.empty(); }
+
+// In the order of an ordinary win: the report as the board pops, then the hook.
+void RunOwedHookNow() {
+  if (const int level = Owed(Key::WonLevelReportOwed); WonLevel::TakeReport(level)) {
+    Log::Info("The host hears of level {}, won before the game ended", level);
+    TambrelBridge::THIS().OnLevelWin(level);
+  }
+  const int level = Owed(Key::WonLevelHookOwed);
+  if (!WonLevel::TakeHook(level)) return;
+  Log::Info("The platform hears of level {}, won before the game ended", level);
+  TambrelController::OnLevelWin(level);
+  // The mystery box goes by the selected level, which the save moves on.
+  LevelManager& levels = LevelManager::Instance();
+  const int selected = levels.GetNowSelectLevel();
+  if (selected == LevelManager::kNoLevel || selected == level) levels.SetNowSelectLevel(level + 1);
+}
+
+// In a frame of its own: a level may be on its way out.
+Routine RunOwedHookOnceLoggedIn() {
+  do {
+    co_await NextFrame();
+  } while (!CanRunHook());
+  RunOwedHookNow();
+}
+
 }  // namespace
 
 WonLevel WonLevel::Keep(int level, int score, int star) {
   SaveKept();
+  // An earlier win that the platform is still to hear of is not lost to this one.
+  if (IsAnythingOwed()) RunOwedHookNow();
   UserData& user = UserData::Instance();
   const WonLevel won{.level = level,
                      .score = score,
@@ -35,8 +84,21 @@ WonLevel WonLevel::Keep(int level, int score, int star) {
   group.SetRecord(Key::WonLevelWinsBefore, won.winsBefore);
   group.SetRecord(Key::WonLevelFirstWin, won.firstWin);
   group.SetRecord(Key::WonLevel, won.level);
+  group.SetRecord(Key::WonLevelReportOwed, won.level);
+  group.SetRecord(Key::WonLevelHookOwed, won.level);
   RecordManager::SaveData(Key::Group, group);
   return won;
+}
+
+bool WonLevel::TakeReport(int level) { return Take(Key::WonLevelReportOwed, level); }
+
+bool WonLevel::TakeHook(int level) { return Take(Key::WonLevelHookOwed, level); }
+
+void WonLevel::RunOwedHook() {
+  if (!IsAnythingOwed()) return;
+  const Ref<TambrelApp::TambrelSystem> system = TambrelApp::TambrelSystem::instance;
+  if (!system) return RunOwedHookNow();
+  system->StartRoutine(RunOwedHookOnceLoggedIn());
 }
 
 std::optional<WonLevel> WonLevel::Kept() {

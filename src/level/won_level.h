@@ -23,6 +23,17 @@ struct WonLevel {
   // Saves the results of a kept level, if there is one.
   static void SaveKept();
 
+  // What the platform hears of a win is owed from the write that keeps the win until the write
+  // that takes it, just before it is said, so that it is said once however the game ends: the
+  // report to the host as the board pops, and the hook as the results are saved. Each is taken
+  // for `level`; false when it was taken before.
+  static bool TakeReport(int level);
+  static bool TakeHook(int level);
+  // Runs the hook still owed for a level won in an earlier run, or left before its save, once the
+  // platform is logged in and no scene is on its way. The level after it is selected by then, as
+  // the save would have it, unless the player has chosen another.
+  static void RunOwedHook();
+
   // Saves the results and lets the level go. The records of the level are written first, in one
   // write; then the life that comes back, the chest's count and the first-win gold owed, in the
   // write that lets the level go. A save cut short is saved again at the next start, and counts

@@ -29,6 +29,10 @@ struct UserDataKey {
   FP_RECORD_KEY(WonLevelPassedBefore);
   FP_RECORD_KEY(WonLevelWinsBefore);
   FP_RECORD_KEY(WonLevelFirstWin);
+  // A level won that the host has not been told of as its board popped, and one whose platform
+  // hook has not run yet (0 for none).
+  FP_RECORD_KEY(WonLevelReportOwed);
+  FP_RECORD_KEY(WonLevelHookOwed);
   // Rewards granted but not yet credited, each with its number, and the number of the next one.
   FP_RECORD_KEY(OwedRewards);
   FP_RECORD_KEY(OwedRewardNext);

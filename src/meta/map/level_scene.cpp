@@ -11,6 +11,7 @@
 #include "framework/player/user_data.h"
 #include "framework/startup/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "level/won_level.h"
 #include "meta/map/chapter_caption.h"
 #include "meta/map/level_avatar.h"
 #include "meta/map/level_map_manage.h"
@@ -55,6 +56,8 @@ void LevelScene::Init2() {
 
   ShowNextLevel();
   TambrelBridge::THIS().GameInitCompleted();
+  // A win that the game left before the platform heard of it, in an earlier run.
+  WonLevel::RunOwedHook();
 }
 
 void LevelScene::ShowNextLevel() {

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/system/time.h"
 #include "framework/core/application_manager.h"
+#include "framework/startup/game_entry.h"
 #include "framework/startup/transition_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/client/tambrel_app_api.h"
@@ -23,9 +24,12 @@ using Switches = RemoteConfigController;
 constexpr int kRatingLevel = 3;
 constexpr int kMysteryBoxEvery = 3;
 
+// At start-up the map is built in the first scene, which then stands for it.
 bool IsChangingScene() {
-  return TransitionManager::Instance()->m_isTransition ||
-         Scenes::Current() != ApplicationManager::SceneName;
+  const std::string& scene = Scenes::Current();
+  const std::string& goal = ApplicationManager::SceneName;
+  const bool isMapAtStartUp = scene == GameEntry::MainScene && goal == GameEntry::LevelScene;
+  return TransitionManager::Instance()->m_isTransition || (scene != goal && !isMapAtStartUp);
 }
 
 Routine ShowOnceSceneChanged(std::function<void()> show) {
@@ -55,8 +59,9 @@ void TambrelController::OnLevelEnter() {
   TambrelBridge::THIS().OnLevelEnter(level);
 }
 
-void TambrelController::OnLevelWin() {
-  const int level = Custom::GetLevelPlaying();
+void TambrelController::OnLevelWin() { OnLevelWin(Custom::GetLevelPlaying()); }
+
+void TambrelController::OnLevelWin(int level) {
   Log::Info("OnLevelWin 通过关卡： {}", level);
   TambrelBridge::THIS().OnLevelWin(level);
   if (level == 0) return;

@@ -15,6 +15,8 @@ class TambrelController {
   // with the mystery box.
   static void OnLevelEnter();
   static void OnLevelWin();
+  // For a level won before the one selected: a win whose hook was still owed when the game ended.
+  static void OnLevelWin(int level);
   static void OnLevelLost();
 
   // Each goes through only when the remote switches allow it.
