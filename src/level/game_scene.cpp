@@ -54,6 +54,7 @@ void GameScene::Awake() {
 void GameScene::OnEnable() { TambrelController::GameToggleBanner(true, "game_start_show"); }
 
 void GameScene::Start() {
+  TakePicks();
   GameManager& board = GameManager::Instance;
   AndroidManager& adapter = AndroidManager::Instance();
   board.listener = *this;

@@ -212,12 +212,19 @@ class GameScene : public Component, public BoardListener {
   // Kept in step with the turn.
   void SetCheckGameLose(bool running);
 
+  // Takes the boosters picked for this level from the player as the level starts, so that a level
+  // left before its intro plays them in leaves none to the next.
+  void TakePicks();
   // Returns the effect behind the icon.
   GameObject& PresentBooster(GameObject& icon, const char* effectPath, float lifetime);
   void ShowPropButton(int prop, Image& badge, Text& count);
   void UseProps(int prop);
 
   const char* ByMood(const char* calm, const char* worried) const;
+
+  // The long line, the third bubble and the extra moves picked, and the moves of a video.
+  bool pickedLongLine_ = false, pickedThirdBubble_ = false, pickedMoreMoves_ = false;
+  bool pickedVideo_ = false;
 };
 
 }  // namespace fp

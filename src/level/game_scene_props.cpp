@@ -39,20 +39,27 @@ Booster Pick(bool& picked, bool granted = false) {
 
 }  // namespace
 
+void GameScene::TakePicks() {
+  UserData& user = UserData::Instance();
+  pickedLongLine_ = std::exchange(user.PlaySkillUse1, false);
+  pickedThirdBubble_ = std::exchange(user.PlaySkillUse2, false);
+  pickedMoreMoves_ = std::exchange(user.PlaySkillUse3, false);
+  pickedVideo_ = std::exchange(user.PlaySkillUseViedo, false);
+}
+
 Routine GameScene::InitPropSkillAni() {
   UserData& user = UserData::Instance();
   for (GameObject& icon : {playProp1, playProp2, playProp3, playProp4, playPropMagicPower}) {
     icon.SetActive(false);
   }
-  // The picks are this level's: all are taken before the intro waits, so that a level left during
-  // it leaves none to the next.
+  // The streak's gifts are this level's too: all are taken before the intro waits.
   const bool magicPower = std::exchange(user.PlaySkillUseMagicPower, false);
   const Booster longLine =
-      Pick(user.PlaySkillUse1, std::exchange(user.PlaySkillUse1ByContinuousWin, false));
+      Pick(pickedLongLine_, std::exchange(user.PlaySkillUse1ByContinuousWin, false));
   const Booster thirdBubble =
-      Pick(user.PlaySkillUse2, std::exchange(user.PlaySkillUse2ByContinuousWin, false));
-  const Booster moreMoves = Pick(user.PlaySkillUse3);
-  const bool video = std::exchange(user.PlaySkillUseViedo, false);
+      Pick(pickedThirdBubble_, std::exchange(user.PlaySkillUse2ByContinuousWin, false));
+  const Booster moreMoves = Pick(pickedMoreMoves_);
+  const bool video = std::exchange(pickedVideo_, false);
 
   if (magicPower) {
     InitFlyPlayPropMagicPower();

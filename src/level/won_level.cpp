@@ -125,7 +125,8 @@ void WonLevel::SaveKept() {
 }
 
 int WonLevel::Save() const {
-  const int wins = Saturate(int64_t{winsBefore} + 1);
+  // A count below zero is damage, and counts on from none.
+  const int wins = Saturate(std::max<int64_t>(winsBefore, 0) + 1);
   PlayerPrefsManager::SetData(Prefs::TOTALPASSLEVELCOUNT, wins);
   Log::Info("Levels won: {}", wins);
   PlayerPrefsManager::SetData(Prefs::TOTALATACTHLEVELCOUNT, passedBefore);

@@ -183,7 +183,9 @@ TEST_F(PlayerTest, AFortuneNeverTurnsIntoADebt) {
 
 TEST_F(PlayerTest, AFigureBeyondAnyPlayReadsAsAbsent) {
   constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
-  for (const char* key : {"LevelStar_3", "ChestCount", "ChestGrade", "FirstWinGoldOwed"}) {
+  for (const char* key :
+       {"LevelStar_3", "ChestCount", "ChestGrade", "FirstWinGoldOwed", "JinZhuBought",
+        "FullLoveTime", "LoveInfinite", "GoldNumBer", "SkillOpenNum_1"}) {
     ExpectError(std::string("The record ") + key + " holds");
   }
   user_.SetPassLevel(5);
@@ -193,14 +195,34 @@ TEST_F(PlayerTest, AFigureBeyondAnyPlayReadsAsAbsent) {
   RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::ChestGrade, kMost);
   RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstWinGoldLevel, 4);
   RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::FirstWinGoldOwed, kMost);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::JinZhuGold, 500);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::JinZhuBought, -1);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LoveCount, 3);
+  RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::GoldNumBer, -5);
+  RecordManager::SaveRecord(LevelDataKey::Group, LevelDataKey::SkillOpenNum(1), -1);
+  const auto saveTime = [](const char* key, int64_t time) {
+    RecordManager::SaveRecord(UserDataKey::Group, key,
+                              SingleField(FieldType::Int, std::to_string(time), ""));
+  };
+  saveTime(UserDataKey::FullLoveTime, std::numeric_limits<int64_t>::min());
   RecordManager::CleanCache();
 
   EXPECT_EQ(map_.GetLevelStar(2), 3);
   EXPECT_EQ(map_.GetLevelStar(3), 0);
   EXPECT_EQ(ChestProgress::Load().count, 0);
   EXPECT_EQ(ChestProgress::Load().Goal(), 5);
+  EXPECT_EQ(user_.GetProps(1), 0) << "a count of goods is never below zero";
   user_.SettleFirstWinGold();
   EXPECT_EQ(user_.GetUserGold(), 0);
+  user_.SettlePiggyBank();
+  EXPECT_EQ(user_.GetUserGold(), 0) << "a piggy bank that was never bought was paid";
+
+  // Times past any clock read as never set: no refill under way, and no unlimited lives.
+  EXPECT_EQ(user_.RefillLives(), std::nullopt);
+  EXPECT_EQ(user_.GetUserLoveCount(), UserData::iLoveMaxAll);
+  saveTime(UserDataKey::LoveInfinite, std::numeric_limits<int64_t>::max());
+  RecordManager::CleanCache();
+  EXPECT_EQ(user_.getLoveInfinite(), 0);
 
   // A debt is never more than a first win can owe.
   user_.OweFirstWinGold(4, kMost);

@@ -188,16 +188,25 @@ TEST_F(RecordTest, ADamagedFileReadsAsItsCopyFromBeforeItsLastWrite) {
 }
 
 TEST_F(RecordTest, ABadCellReadsAsItsDefaultAndTheOthersSurvive) {
-  Files::Replace(file_, R"({"a":7,"b":"{","c":"{\"m_type\":2,\"m_content\":\"1x\"}",)"
-                        R"("e":"{\"m_type\":1e20,\"m_content\":\"9\"}",)"
-                        R"("f":"{\"m_type\":14,\"m_content\":\"9\"}",)"
-                        R"("g":"{\"m_type\":-1,\"m_content\":\"9\"}",)"
-                        R"("d":"{\"m_type\":2,\"m_content\":\"9\"}"})");
-  for (const std::string key : {"a", "b", "c", "e", "f", "g"}) {
+  // Nesting this deep, in the file or in a cell, would exhaust the stack were it kept as the
+  // members after it are added. It is left out, and what is beside it still reads.
+  constexpr int kDepth = 200'000;
+  const std::string deep = std::string(kDepth, '[') + std::string(kDepth, ']');
+  Files::Replace(file_, R"({"deep":)" + deep +
+                            R"(,"a":7,"b":"{","c":"{\"m_type\":2,\"m_content\":\"1x\"}",)"
+                            R"("e":"{\"m_type\":1e20,\"m_content\":\"9\"}",)"
+                            R"("f":"{\"m_type\":14,\"m_content\":\"9\"}",)"
+                            R"("g":"{\"m_type\":-1,\"m_content\":\"9\"}",)"
+                            R"("h":"{\"deep\":)" +
+                            deep +
+                            R"(,\"m_type\":2,\"m_content\":\"8\"}",)"
+                            R"("d":"{\"m_type\":2,\"m_content\":\"9\"}"})");
+  for (const std::string key : {"deep", "a", "b", "c", "e", "f", "g"}) {
     ExpectError("The record " + key);
     EXPECT_EQ(RecordManager::GetIntRecord("UserData", key, -1), -1);
   }
   EXPECT_EQ(RecordManager::GetIntRecord("UserData", "d", -1), 9);
+  EXPECT_EQ(RecordManager::GetIntRecord("UserData", "h", -1), 8);
 }
 
 TEST_F(RecordTest, ANumberOutsideItsRangeReadsAsAbsentAndIsLoggedOnce) {

@@ -175,6 +175,22 @@ TEST_P(CashByCountry, TheRedEnvelopeComesFourTimesAndPaysWhatItShows) {
   EXPECT_EQ(Do("board")["moves"], 2);
 }
 
+// A day's count of taps below zero was never stored by the game and counts as none; one at the
+// largest int stays there.
+TEST_F(CashJourney, TheRedEnvelopeCountStaysWithinAnInt) {
+  StartPastDailyPage();
+  EnterLevel(200);
+  ExpectError("The preference PigTimes holds");
+  for (const auto& [stored, after] : {std::pair{INT_MIN, 1}, std::pair{INT_MAX, INT_MAX}}) {
+    ArchiveController::SetPigTimes(stored);
+    ASSERT_GE(WaitForEnvelope(60, [this] { Do("wait 1 0.25"); }), 0);
+    Do(std::string("tap ") + kEnvelope);
+    Do("wait 0.5");
+    TakeReward();
+    EXPECT_EQ(ArchiveController::GetPigTimes(), after) << stored;
+  }
+}
+
 TEST_F(CashJourney, TheRedEnvelopeWaitsForItsTapAndSkipsTheWindowsThatHavePassed) {
   StartPastDailyPage();
   EnterLevel(200);
@@ -339,6 +355,19 @@ TEST_P(CashByCountry, TheTwentiethSpeedUpIsTheLastThatPaysMore) {
   EXPECT_THAT(twentieth, AllOf(Ge(10 * Factor()), Le(15 * Factor())));
   Press("WithdrawSpeed");
   EXPECT_EQ(Ledger(), twentieth + Factor());
+}
+
+// A count of speed-ups below zero was never stored by the game and counts as none; one at the
+// largest int stays there.
+TEST_F(CashJourney, TheSpeedUpCountStaysWithinAnInt) {
+  StartPastDailyPage();
+  Press("CashInfoBt");
+  ExpectError("The preference SpeedTimes holds");
+  for (const auto& [stored, after] : {std::pair{INT_MIN, 1}, std::pair{INT_MAX, INT_MAX}}) {
+    ArchiveController::SetSpeedTimes(stored);
+    Press("WithdrawSpeed");
+    EXPECT_EQ(ArchiveController::GetSpeedTimes(), after) << stored;
+  }
 }
 
 TEST_P(CashByCountry, ThePagesThatNoFlowOpensWork) {

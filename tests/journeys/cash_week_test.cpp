@@ -1,6 +1,8 @@
 // The daily cash sign-in and the withdraw activity, which both run by the calendar.
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "engine/system/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -186,6 +188,15 @@ TEST_F(CashJourney, TheWithdrawClockStaysWithinItsWeek) {
   EXPECT_FALSE(Sees("TimingObj"));
 }
 
+// A first launch that no clock can show is damage, and reads as one that is not a number does: as
+// long ago, so that the week is over.
+TEST_F(CashJourney, AFirstLaunchBeyondAnyClockReadsAsDamaged) {
+  PlayerPrefsManager::SetData(Key::FIRSTLOGINTIME, INT64_MIN);
+  ExpectError(std::string("The preference ") + Key::FIRSTLOGINTIME + " holds");
+  StartPastDailyPage();
+  EXPECT_FALSE(Sees("TimingObj"));
+}
+
 TEST_F(CashJourney, TheTabStripShowsTodaysTab) {
   StartPastDailyPage();
   const struct {
@@ -207,6 +218,25 @@ TEST_F(CashJourney, ATabChosenBeforeTheGameWasKilledIsForgotten) {
   Press("Withdraw");
   EXPECT_EQ(Row(0).CloneCurrentday, 2);
   EXPECT_GT(Tab(2).gameObject().Scale().x, Tab(0).gameObject().Scale().x);
+}
+
+// A count below zero was never stored by the game, and counts as none done.
+TEST_F(CashJourney, ATasksCountBelowZeroIsNoneDone) {
+  StartPastDailyPage();
+  Do(fmt::format("clock {}", 2 * kDay));
+  for (const int damaged : {-1, INT_MIN}) {
+    for (const char* counter : {Key::TOTALPASSLEVELCOUNT, Key::TOTALSHOOTBUBBLECOUNT}) {
+      ExpectError(std::string("The preference ") + counter + " holds " + std::to_string(damaged));
+      PlayerPrefsManager::SetData(counter, damaged);
+    }
+    Press("Withdraw");
+    EXPECT_EQ(Row(withdraw::kWinLevels).TaskText->text, "Win 8 levels (0/8)") << damaged;
+    EXPECT_EQ(Row(withdraw::kShoot).TaskText->text, "Shoot 300 bubbles (0/300)") << damaged;
+    Press("WithDrawUIWindow/Dialog/CloseButton");
+  }
+  WinLevel(200);
+  EXPECT_EQ(PlayerPrefsManager::GetData(Key::TOTALPASSLEVELCOUNT), 1);
+  EXPECT_GT(PlayerPrefsManager::GetData(Key::TOTALSHOOTBUBBLECOUNT), 0);
 }
 
 TEST_F(CashJourney, WithdrawTabsShareOutTheWinsAndLeadToTheMap) {

@@ -1,4 +1,6 @@
 // What the map's windows make of restarts, midnight and a clock that is set back.
+#include <cstdint>
+
 #include "engine/system/time.h"
 #include "framework/player/record_keys.h"
 #include "journeys/meta_journey.h"
@@ -166,6 +168,19 @@ TEST_F(MapClock, APayingPlayerHasThreeSpinsADay) {
   EXPECT_TRUE(CanTap("WatchVideo"));
 }
 
+// A player who does not pay spins all day; a count of spins at the largest int stays there.
+TEST_F(MapClock, ADaysSpinsCountedAtTheLargestIntStillSpin) {
+  const std::string key = UserDataKey::LotterCount + Util::GetNowTime_Day();
+  Store(key, INT_MAX);
+  StartOnMap();
+  Tap("LotterButton");
+  Tap("WatchVideo");
+  Do("wait 9 0.05");
+  WaitForRewards();
+  EXPECT_EQ(Stored(key), INT_MAX);
+  EXPECT_GT(Stored(UserDataKey::LotterLastTime), 0);
+}
+
 TEST_F(MapClock, ASpinAfterMidnightCountsForTheNewDay) {
   const auto dayAt = [](int seconds) { return Clock::FormatLocal("%Y%m%d", kStart + seconds); };
   const std::string before = dayAt(0), after = dayAt(kDay);
@@ -220,6 +235,25 @@ TEST_F(MapClock, AClockSetBackLengthensNoWaitForTheSecondVideoForLives) {
   EXPECT_FALSE(CanTap(button));
   Shift(1800);
   EXPECT_TRUE(CanTap(button));
+}
+
+// A time so far back that no clock shows it reads as never stored: the wheel has had its rest, and
+// the second video for lives is due.
+TEST_F(MapClock, TimesBeyondAnyClockReadAsNeverStored) {
+  const std::string day = Util::GetNowTime_Day(), farBack = std::to_string(INT64_MIN);
+  Store(UserDataKey::LotterLastTime, SingleField(FieldType::Int, farBack, ""));
+  Store(UserDataKey::HalfHourFreeLivesVideoCount + day, 1);
+  Store(UserDataKey::HalfHourFreeLivesVideoTick + day, SingleField(FieldType::Int, farBack, ""));
+  for (const std::string& key : {UserDataKey::LotterLastTime + std::string(),
+                                 UserDataKey::HalfHourFreeLivesVideoTick + day}) {
+    ExpectError("The record " + key + " holds");
+  }
+  StartOnMap();
+  Tap("LotterButton");
+  EXPECT_TRUE(CanTap("WatchVideo"));
+  Tap("CloseButton");
+  Tap("LoveAdd");
+  EXPECT_TRUE(CanTap("LoveObj1/BuyLoveBtn"));
 }
 
 TEST_F(MapClock, TheLivesShopFollowsTheRefillAndSellsNoneWhenFull) {

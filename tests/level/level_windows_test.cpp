@@ -116,6 +116,18 @@ TEST_F(LevelWindows, APayerIsOfferedThreeVideosADay) {
   }
 }
 
+// A day's count of videos at the largest int stays there, and the video still pays.
+TEST_F(LevelWindows, AVideoCountedAtTheLargestIntStillBuysMoves) {
+  StartAs(30);
+  SetVideosToday(UserDataKey::BuyMoveVideoCount, INT_MAX);
+  Play({.rows = kOneElf});
+  RunOutOfMoves();
+  Press("FreeVideoButton");
+  EXPECT_EQ(Level().MoveNum, 7);
+  EXPECT_EQ(Record(UserDataKey::Group, UserDataKey::BuyMoveVideoCount + Util::GetNowTime_Day()),
+            INT_MAX);
+}
+
 TEST_F(LevelWindows, TheBannerLeavesAfterASecondAndOnlyThenHandsBackToTheLevel) {
   StartWithStreak(1);
   WriteLevel({.rows = kOneElf});

@@ -63,21 +63,27 @@ TEST_F(Props, TheGuidedPickComesFirstAndIsFree) {
 }
 
 // The booster given free on the level that teaches it is that level's, even when the level is
-// left before its intro plays it in: the next level neither plays it nor takes a unit for it.
+// left before its intro plays it in: the next level neither plays it nor takes a unit for it, with
+// units held or none.
 TEST_F(Props, AFreeBoosterLeftInItsIntroIsNotTakenFromTheNextLevel) {
   StartAs(13);
-  User().AddProps(2, -User().GetProps(2));
   WriteLevel({.rows = kOneElf});
-  OpenPlayWindow(14);
-  Press("SkillSelectItem2/SkillButton");
-  ASSERT_TRUE(User().PlaySkillUse3);
-  const Ref<GameScene> before = GameScene::Instance;
-  Do("tap StartBtn");
-  ASSERT_TRUE(RunUntil([&] { return !before && GameScene::Instance; }));
-  Do("level 200");
-  WaitUntilReady();
-  Do("wait 3");
-  EXPECT_THAT(Boosters(), ElementsAre(3, 3, 0));
+  std::vector<int> moves;
+  for (const int held : {0, 2}) {
+    User().AddProps(2, held - User().GetProps(2));
+    OpenPlayWindow(14);
+    Press("SkillSelectItem2/SkillButton");
+    ASSERT_TRUE(User().PlaySkillUse3);
+    const Ref<GameScene> before = GameScene::Instance;
+    Do("tap StartBtn");
+    ASSERT_TRUE(RunUntil([&] { return !before && GameScene::Instance; }));
+    Do("level 200");
+    WaitUntilReady();
+    Do("wait 3");
+    EXPECT_THAT(Boosters(), ElementsAre(3, 3, held));
+    moves.push_back(Level().MoveNum);
+  }
+  EXPECT_EQ(moves[0], moves[1]) << "the booster's moves were played in";
 }
 
 TEST_F(Props, AStreakAndAVideoGiveTheirBoostersForNothing) {

@@ -12,8 +12,11 @@ using JsonValue = nlohmann::ordered_json;
 
 namespace FrameWork::Json {
 
+// Values nested deeper than a record's are left out.
 // Null for a text that is not JSON.
 JsonValue Deserialize(std::string_view json);
+// Throws for a text that is not JSON.
+JsonValue Parse(std::string_view json);
 
 std::string Serialize(const JsonValue& obj);
 

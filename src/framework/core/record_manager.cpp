@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include "engine/system/files.h"
@@ -61,13 +62,21 @@ int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue) {
   return GetData(RecordName).GetRecord(key, defaultValue);
 }
 
-int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue, int lowest,
-                                int highest) {
-  RecordTable& table = GetData(RecordName);
+namespace {
+
+template <class T>
+T ReadInRange(RecordManager::Name RecordName, RecordManager::Name key, T defaultValue, T lowest,
+              T highest) {
+  RecordTable& table = RecordManager::GetData(RecordName);
   if (!table.ContainsKey(key)) return defaultValue;
   const std::string& text = table.GetRecord(key).m_content;
   try {
-    const int value = ParseTool::String2Int(text);
+    T value;
+    if constexpr (std::is_same_v<T, int>) {
+      value = ParseTool::String2Int(text);
+    } else {
+      value = ParseTool::String2Int64(text);
+    }
     if (value >= lowest && value <= highest) return value;
   } catch (const std::invalid_argument&) {
   }
@@ -76,6 +85,18 @@ int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue, int
   // Dropped in memory only, so that it is logged once; the group's next save leaves it out.
   table.DropDamaged(key);
   return defaultValue;
+}
+
+}  // namespace
+
+int RecordManager::GetIntRecord(Name RecordName, Name key, int defaultValue, int lowest,
+                                int highest) {
+  return ReadInRange(RecordName, key, defaultValue, lowest, highest);
+}
+
+int64_t RecordManager::GetInt64Record(Name RecordName, Name key, int64_t defaultValue,
+                                      int64_t lowest, int64_t highest) {
+  return ReadInRange(RecordName, key, defaultValue, lowest, highest);
 }
 
 int64_t RecordManager::GetInt64Record(Name RecordName, Name key, int64_t defaultValue) {

@@ -23,6 +23,9 @@ class RecordManager {
   static bool IsDamaged(Name RecordName, Name key) { return GetData(RecordName).IsDamaged(key); }
   // An int record that may hold a time.
   static int64_t GetInt64Record(Name RecordName, Name key, int64_t defaultValue);
+  // The same within a range, as GetIntRecord above.
+  static int64_t GetInt64Record(Name RecordName, Name key, int64_t defaultValue, int64_t lowest,
+                                int64_t highest);
   static std::string GetStringRecord(Name RecordName, Name key, std::string_view defaultValue);
   static bool GetBoolRecord(Name RecordName, Name key, bool defaultValue);
   static float GetFloatRecord(Name RecordName, Name key, float defaultValue);

@@ -21,7 +21,7 @@ std::string CellText(const SingleField& cell) {
 }
 
 SingleField ParseCell(const JsonValue& member) {
-  const JsonValue cell = JsonValue::parse(member.get<std::string>());
+  const JsonValue cell = FrameWork::Json::Parse(member.get<std::string>());
   // A type code is one of the whole numbers that name a type; anything else would not convert.
   const JsonValue& type = cell.at("m_type");
   if (!type.is_number_integer() || type.get<int64_t>() < 0 ||

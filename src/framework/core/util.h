@@ -13,6 +13,9 @@ class Util {
  public:
   // Unix time, to the nearest second. In 64 bits, so that it outlasts 2038.
   static int64_t GetNowTime();
+  // How far from 1970, either way, a stored time may lie: to the end of the year 9999. One beyond
+  // that can only be damage, and the differences of two within it never overflow.
+  static constexpr int64_t kFarthestTime = 253'402'300'799;
   static std::string GetTimeStamp();
 
   // Local time.

@@ -32,7 +32,9 @@ struct Counter {
 
 // A Unix time that is 0 until set.
 struct TimeRecord {
-  int64_t Get() const { return RecordManager::GetInt64Record(group, key, 0); }
+  int64_t Get() const {
+    return RecordManager::GetInt64Record(group, key, 0, -Util::kFarthestTime, Util::kFarthestTime);
+  }
   void Set(int64_t value) const { RecordManager::SaveRecord(group, key, value); }
   void Add(int64_t seconds) const { Set(Get() + seconds); }
 
@@ -40,7 +42,7 @@ struct TimeRecord {
   std::string key;
 };
 
-const Counter kGold{UserDataKey::Group, UserDataKey::GoldNumBer};
+const Counter kGold{UserDataKey::Group, UserDataKey::GoldNumBer, 0};
 const Counter kLives{UserDataKey::Group, UserDataKey::LoveCount};
 const TimeRecord kLivesFullAt{UserDataKey::Group, UserDataKey::FullLoveTime};
 const TimeRecord kUnlimitedUntil{UserDataKey::Group, UserDataKey::LoveInfinite};
@@ -54,10 +56,10 @@ const Counter kFirstWinOwed{UserDataKey::Group, UserDataKey::FirstWinGoldOwed, 0
                             UserData::kMostFirstWinGold};
 const Counter kFirstWinOwedLevel{UserDataKey::Group, UserDataKey::FirstWinGoldLevel, 1,
                                  MapData::iMaxLevelID};
-const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought};
+const Counter kPiggyBankBought{UserDataKey::Group, UserDataKey::JinZhuBought, 0, 1};
 
 Counter PropOpened(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpen(index)}; }
-Counter PropCount(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpenNum(index)}; }
+Counter PropCount(int index) { return {LevelDataKey::Group, LevelDataKey::SkillOpenNum(index), 0}; }
 
 // The passed level that unlocks each prop. The level after it teaches the prop.
 constexpr std::array<int, UserData::kPropCount> kPropUnlockLevels = {11, 12, 13, 17, 18, 19};

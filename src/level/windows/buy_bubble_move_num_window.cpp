@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/saturate.h"
 #include "framework/player/record_keys.h"
 #include "level/game_scene.h"
 #include "level/level_texts.h"
@@ -71,7 +72,7 @@ void BuyBubbleMoveNumWindow::payAdsBubble() {
 void BuyBubbleMoveNumWindow::WatchVideoBack() {
   if (!GameScene::Instance) return;
   RecordManager::SaveRecord(UserDataKey::Group, kVideoCounter + Util::GetNowTime_Day(),
-                            VideosToday(kVideoCounter) + 1);
+                            Saturate(int64_t{VideosToday(kVideoCounter)} + 1));
   PlayOn(kMovesForVideo, GameScene::Instance->iWatchBuyMove);
 }
 

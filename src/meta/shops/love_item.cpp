@@ -94,7 +94,8 @@ void LoveItem::LoadVideoCounters() {
   HalfHourFreeLivesVideoCount = RecordManager::GetIntRecord(
       UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoCount + iDays, 0);
   HalfHourFreeLivesVideoTick = RecordManager::GetInt64Record(
-      UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoTick + iDays, int64_t{0});
+      UserDataKey::Group, UserDataKey::HalfHourFreeLivesVideoTick + iDays, 0, -Util::kFarthestTime,
+      Util::kFarthestTime);
 }
 
 void LoveItem::UpdateItem1() {

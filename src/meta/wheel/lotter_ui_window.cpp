@@ -1,6 +1,7 @@
 #include "meta/wheel/lotter_ui_window.h"
 
 #include "engine/math/random.h"
+#include "engine/math/saturate.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
 #include "framework/core/audio/audio_play_manager.h"
@@ -156,7 +157,8 @@ Routine LotterUIWindow::StopRotate() {
     bFloat = false;
 
     _iNowZhuanGetTime = Util::GetNowTime();
-    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime, spins + 1);
+    RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterCount + sTime,
+                              Saturate(int64_t{spins} + 1));
     RecordManager::SaveRecord(UserDataKey::Group, UserDataKey::LotterLastTime, _iNowZhuanGetTime);
     prize_ = OwedRewards::Owe(
                  {RewardType(iOverResultiRewardID, static_cast<float>(iOverResultiRewardCount))})

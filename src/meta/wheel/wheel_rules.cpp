@@ -69,7 +69,8 @@ std::vector<int> DrawnSlots(const std::string& key, std::string& record) {
 
 int64_t LastSpinTime() {
   const int64_t spunAt =
-      RecordManager::GetInt64Record(UserDataKey::Group, UserDataKey::LotterLastTime, 0);
+      RecordManager::GetInt64Record(UserDataKey::Group, UserDataKey::LotterLastTime, 0,
+                                    -Util::kFarthestTime, Util::kFarthestTime);
   const int64_t now = Util::GetNowTime();
   if (spunAt <= now) return spunAt;
   // The clock was set back. The rest starts again from now, so that it lasts no longer than it did.

@@ -1,5 +1,6 @@
 // AndroidManager: asking for a rewarded video, and what each zone's video earns.
 
+#include "engine/math/saturate.h"
 #include "engine/system/log.h"
 #include "framework/core/record_manager.h"
 #include "framework/core/util.h"
@@ -29,7 +30,9 @@ constexpr WindowZone kWindowZones[] = {{"BuyBubbleMove", "BuyBubbleMoveNumWindow
 
 void CountForToday(const std::string& counter) {
   const std::string key = counter + Util::GetNowTime_Day();
-  RecordManager::SaveRecord(kGroup, key, RecordManager::GetIntRecord(kGroup, key, 0) + 1);
+  // A count at the largest int stays there.
+  RecordManager::SaveRecord(kGroup, key,
+                            Saturate(int64_t{RecordManager::GetIntRecord(kGroup, key, 0)} + 1));
 }
 
 // A window that is closed lives on, hidden, for its next opening; the video is not for that one.

@@ -33,9 +33,9 @@ class ArchiveController {
   }
 
   // The wallet's speed-ups, and the day's taps on the red envelope.
-  static int GetSpeedTimes() { return GetCount(ArchiveKey::SpeedTimes); }
+  static int GetSpeedTimes() { return GetTally(ArchiveKey::SpeedTimes); }
   static void SetSpeedTimes(int times) { SetCount(ArchiveKey::SpeedTimes, times); }
-  static int GetPigTimes() { return GetCount(ArchiveKey::PigTimes); }
+  static int GetPigTimes() { return GetTally(ArchiveKey::PigTimes); }
   static void SetPigTimes(int times) { SetCount(ArchiveKey::PigTimes, times); }
 
   // Secrets, so they are held for this run only.
@@ -48,6 +48,9 @@ class ArchiveController {
   // A flag that was never stored is set; such a count is 0.
   static bool GetFlag(ArchiveKey key) { return GetCount(key, 1) == 1; }
   static int GetCount(ArchiveKey key, int fallback = 0);
+  // A count that the game only ever raises from 0: one below zero is damage, logged once, and
+  // reads as 0.
+  static int GetTally(ArchiveKey key);
   static void SetCount(ArchiveKey key, int value);
 
   static inline std::string token_, mackey_;

@@ -1,6 +1,7 @@
 // The stored preferences of the newcomer withdraw activity: their keys, and access by type.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -39,8 +40,10 @@ class PlayerPrefsManager {
   static float GetData(const std::string& key, float value);
   static std::string GetData(const std::string& key, const std::string& value);
 
-  // A count at the largest int stays there.
-  static void AddOne(const std::string& key) { SetData(key, Saturate(int64_t{GetData(key)} + 1)); }
+  // A count at the largest int stays there; one below zero is damage, and counts on from none.
+  static void AddOne(const std::string& key) {
+    SetData(key, Saturate(std::max<int64_t>(GetData(key), 0) + 1));
+  }
 
   static bool ISHaveKey(const std::string& key);
   static void DeleteKey(const std::string& key);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
+#include "engine/math/saturate.h"
 #include "engine/render/renderer.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
@@ -80,7 +81,7 @@ void FloatRedEnvelope::OnRelease() {
   Log::Info("The red envelope was tapped");
   // The tap counts at once, and is taken back only when the platform surely paid nothing: a tap
   // that may have been paid must not draw from the richer taps again.
-  const int taps = ArchiveController::GetPigTimes() + 1;
+  const int taps = Saturate(int64_t{ArchiveController::GetPigTimes()} + 1);
   const int cash = TambrelSystem::getCashCount(DrawAmount(taps - 1));
   ArchiveController::SetPigTimes(taps);
   const auto failed = [taps](ApiFailure failure) {

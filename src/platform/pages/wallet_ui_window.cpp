@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
+#include "engine/math/saturate.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/audio/audio_play_manager.h"
@@ -87,7 +88,7 @@ void walletUIWindow::ShowSpeedUpsLeft() {
 
 void walletUIWindow::SpeedUp() {
   Log::Info("The wallet's speed-up was tapped");
-  ArchiveController::SetSpeedTimes(ArchiveController::GetSpeedTimes() + 1);
+  ArchiveController::SetSpeedTimes(Saturate(int64_t{ArchiveController::GetSpeedTimes()} + 1));
   ShowSpeedUpsLeft();
   WatchVideo(*this, "speed_withdraw", [this] { ObtainSpeedUpReward(); });
 }

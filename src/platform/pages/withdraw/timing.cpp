@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "framework/core/util.h"
 #include "framework/startup/game_entry.h"
@@ -25,6 +26,12 @@ void Timing::Awake() {
   Instance = this;
   TimingTxt = Get<Text>();
   firstRecordTime = PlayerPrefsManager::GetData(Key::FIRSTLOGINTIME, int64_t{0});
+  if (firstRecordTime < -Util::kFarthestTime || firstRecordTime > Util::kFarthestTime) {
+    // Beyond any clock it can only be damage, and reads as one that is not a number does.
+    Log::Error("The preference {} holds {}, which is no time, and reads as 0", Key::FIRSTLOGINTIME,
+               firstRecordTime);
+    firstRecordTime = 0;
+  }
 }
 
 // A clock before the first launch reads as no time passed.

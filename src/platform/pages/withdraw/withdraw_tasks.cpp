@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
+#include "engine/system/log.h"
 #include "framework/core/parse_tool.h"
 #include "framework/startup/game_entry.h"
 #include "platform/host/player_prefs_manager.h"
@@ -55,8 +58,19 @@ int CumulativeProgress(int day, int task, int count) {
   return std::clamp(count, 0, TargetOf(day, task));
 }
 
-int ProgressOf(int day, int task) {
+// A count below zero was never stored by the game: it is damage, logged once, and counts as none.
+int CountOf(int task) {
+  static std::set<std::string> logged;
   const int count = PlayerPrefsManager::GetData(kCounters[task]);
+  if (count >= 0) return count;
+  if (logged.insert(fmt::format("{} {}", kCounters[task], count)).second) {
+    Log::Error("The preference {} holds {}, below zero, and reads as 0", kCounters[task], count);
+  }
+  return 0;
+}
+
+int ProgressOf(int day, int task) {
+  const int count = CountOf(task);
   return task == kWinLevels || task == kOpenBoxes ? CumulativeProgress(day, task, count) : count;
 }
 
