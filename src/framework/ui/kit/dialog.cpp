@@ -7,6 +7,10 @@ namespace fp::kit {
 namespace {
 
 constexpr Color kDusk = Rgb(0x140833);
+// The light that a veil over a screen of its own keeps about its window, so that the window does
+// not stand on a flat ground.
+constexpr Color kDuskGlow = Rgb(0x5f1cab).WithAlpha(0.55f);
+constexpr float kDuskGlowSize = 1500;
 // Of the picture around the wooden frame.
 constexpr float kFrameMargin = 20;
 // The frame that the ribbon was drawn for.
@@ -23,8 +27,12 @@ GameObject& Furnish(UIWindowBase& window, UIType layer, GameObject& mask) {
   return *window.m_uiRoot;
 }
 
-// The shade of a mask: as dark as its window made it, or opaque over a screen of its own.
+// The shade of a mask: as dark as its window made it, or opaque over a screen of its own, with a
+// soft light behind the window.
 class Veil : public Component {
+ public:
+  Ref<GameObject> glow;
+
  private:
   void LateUpdate() override {
     Color& color = gameObject().Get<Image>()->color;
@@ -34,6 +42,7 @@ class Veil : public Component {
         usual_ = color.a;
       else
         color.a = usual_;
+      if (glow) glow->SetActive(hiding_);
     }
     if (hiding_) color.a = 1;
   }
@@ -50,7 +59,10 @@ GameObject& Mask(GameObject& parent, std::string name, float darkness) {
   if (darkness > 0) {
     GameObject& shade = mask.AddChild("Shade").Stretch();
     shade.Add<Image>(Sprite("Kit/white"), kDusk.WithAlpha(darkness));
-    shade.Add<Veil>();
+    GameObject& glow = shade.AddChild("Glow").SetSize(Vec2(kDuskGlowSize));
+    glow.Add<Image>(Sprite("Kit/glow"), kDuskGlow);
+    glow.SetActive(false);
+    shade.Add<Veil>().glow = glow;
     FadeIn(shade);
   }
   return mask;
