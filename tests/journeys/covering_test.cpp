@@ -28,6 +28,8 @@ float HiddenUnder(const std::string& under) {
 
 class Covering : public MapJourney {
  protected:
+  // Wholly hidden, but for rounding.
+  static bool IsHidden(const std::string& under) { return HiddenUnder(under) > 0.99f; }
   void WinLevel(int level) {
     StartOnMap(level - 1, {"--country", "us"});
     Do("level " + std::to_string(level));
@@ -64,25 +66,25 @@ TEST_F(Covering, TheSplashHidesTheFirstLevelUntilItFades) {
 TEST_F(Covering, TheMysteryBoxAndItsRewardHideTheWinPanel) {
   WinLevel(6);
   ASSERT_TRUE(IsOpen("mysteriousBoxUIWindow"));
-  EXPECT_GT(HiddenUnder("Level Complete!"), 0.99f);
+  EXPECT_TRUE(IsHidden("Level Complete!"));
   Do("tap AgreementButton");
   Do("wait 4");
   ASSERT_TRUE(CanTap("ObtainButton"));
-  EXPECT_GT(HiddenUnder("Tap to continue"), 0.99f);
+  EXPECT_TRUE(IsHidden("Tap to continue"));
 }
 
 TEST_F(Covering, TheRewardPopupAndTheNextLevelsStartWindowHideTheWinPanel) {
   WinLevel(7);
   ASSERT_TRUE(CanTap("ObtainButton"));
-  EXPECT_GT(HiddenUnder("Level Complete!"), 0.99f);
+  EXPECT_TRUE(IsHidden("Level Complete!"));
   Do("wait 2");
   Do("tap closeBtn");
   Do("wait 3");
   Do("tap textwenzi");
   Do("wait 4");
   ASSERT_TRUE(IsOpen("PlayWindow"));
-  EXPECT_GT(HiddenUnder("Level Complete!"), 0.99f);
-  EXPECT_GT(HiddenUnder("Double Coins"), 0.99f);
+  EXPECT_TRUE(IsHidden("Level Complete!"));
+  EXPECT_TRUE(IsHidden("Double Coins"));
 }
 
 // The map is where the player is, so a window over it keeps its own veil: the level's start

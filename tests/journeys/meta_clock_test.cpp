@@ -101,9 +101,7 @@ TEST_F(MapClock, AClockSetBackTakesNoLivesAndLengthensNoRest) {
   EXPECT_THAT(TextOf("LoveTime"), StartsWith("29:5"));
 
   Tap("LotterButton");
-  Tap("WatchVideo");
-  Do("wait 9 0.05");
-  WaitForRewards();
+  SpinTheWheel();
   EXPECT_EQ(TextOf("LoveText"), "6") << "the day's first spin wins two lives";
   Tap("CloseButton");
 
@@ -127,9 +125,7 @@ TEST_F(MapClock, TheWheelAndTheLivesKeepTimePast2038) {
   EXPECT_EQ(TextOf("LoveText"), "3");
   EXPECT_THAT(TextOf("LoveTime"), StartsWith("29:5"));
   Tap("LotterButton");
-  Tap("WatchVideo");
-  Do("wait 9 0.05");
-  WaitForRewards();
+  SpinTheWheel();
   EXPECT_THAT(TextOf("TimeText"), StartsWith("04:5"));
   Tap("CloseButton");
   EXPECT_THAT(TextOf("LotterTime"), StartsWith("04:5"));
@@ -174,9 +170,7 @@ TEST_F(MapClock, ADaysSpinsCountedAtTheLargestIntStillSpin) {
   Store(key, INT_MAX);
   StartOnMap();
   Tap("LotterButton");
-  Tap("WatchVideo");
-  Do("wait 9 0.05");
-  WaitForRewards();
+  SpinTheWheel();
   EXPECT_EQ(Stored(key), INT_MAX);
   EXPECT_GT(Stored(UserDataKey::LotterLastTime), 0);
 }
@@ -189,9 +183,7 @@ TEST_F(MapClock, ASpinAfterMidnightCountsForTheNewDay) {
   StartLater(kNoonToMidnight - 20);
   Tap("LotterButton");
   Shift(30);
-  Tap("WatchVideo");
-  Do("wait 9 0.05");
-  WaitForRewards();
+  SpinTheWheel();
   EXPECT_EQ(Stored(UserDataKey::LotterCount + before), 2);
   EXPECT_EQ(Stored(UserDataKey::LotterCount + after), 1);
   Tap("CloseButton");

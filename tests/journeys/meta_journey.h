@@ -37,6 +37,12 @@ class MetaJourney : public MapJourney {
     Do("wait 0.5 0.05");
     while (IsOpen("RewardWindow")) Do("wait 0.5 0.05");
   }
+  // On the open wheel: watches its video, lets it spin to a stop and lands its prize.
+  void SpinTheWheel() {
+    Tap("WatchVideo");
+    Do("wait 9 0.05");
+    WaitForRewards();
+  }
   void Purchase(const std::string& product) {
     Do("send AndroidManager PaySuccessCallBack flinderpop." + product);
   }
